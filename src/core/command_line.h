@@ -1,0 +1,37 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The command-line verbs that write text and need no window: each one is a row of the
+// table in command_line.cpp, so a new verb is one function and one row.
+namespace core {
+
+using CommandArguments = std::vector<std::string>;
+
+// One verb: the option that names it, its usage line for --help, and what runs it.
+// run returns the exit status: 0 done, 2 bad arguments or file (one line on err).
+struct TextVerb {
+    std::string_view option;
+    std::string_view usage;
+    int (*run)(const CommandArguments& arguments, std::ostream& out, std::ostream& err);
+};
+
+inline constexpr std::string_view ProgramVersion = "3.0";
+
+// The usage text that --help prints, one line per verb and option.
+std::string UsageText();
+
+// Runs the text verb the arguments (without the program name) ask for, and returns its
+// exit status; nullopt when they ask for the window, for a file to open in it, or for
+// output that needs the window library (a PDF).
+std::optional<int> RunTextCommand(const CommandArguments& arguments, std::ostream& out,
+                                  std::ostream& err);
+
+// Writes "tarnwick: MESSAGE" as one line on err and returns 2.
+int CommandLineError(std::ostream& err, std::string_view message);
+
+} // namespace core
