@@ -3,9 +3,11 @@
 
 #include "core/course_file.h"
 #include "core/handicap_file.h"
+#include "ui/app/qt_text.h"
 #include "ui/files/course_edit_window.h"
 #include "ui/files/new_course_window.h"
 #include "ui/files/new_handicap_window.h"
+#include "ui/handicap/handicap_window.h"
 
 namespace ui {
 namespace {
@@ -27,18 +29,23 @@ void MainWindow::openCourseCommand(bool menuVariant) {
         return;
     // Read into a fresh course first, so a bad file leaves the open course as it was.
     core::CourseState loaded;
-    core::FileResult read = core::LoadCourseFile(path->toStdString(), loaded);
+    core::FileResult read = core::LoadCourseFile(PathForCore(*path), loaded);
     if (!read) {
         context_.platform.messages.beep();
         context_.platform.messages.show("Unable to open this course file.\r\n\r\n" +
-                                            QString::fromStdString(read.error),
+                                            ToQString(read.error),
                                         "Course File Error", platform::MessageIcon::Critical);
         return;
     }
     context_.state.course = std::move(loaded);
-    if (menuVariant)
+    if (menuVariant) {
         context_.state.entry.EntryDate = 0;
+        if (auto* open = qobject_cast<HandicapWindow*>(handicapWindow_.data());
+            open && open->isVisible())
+            open->followEntryDate();
+    }
     setCourseCommandsEnabled(true);
+    showOpenFiles();
 }
 
 void MainWindow::openHandicapCommand(bool menuVariant) {
@@ -47,11 +54,11 @@ void MainWindow::openHandicapCommand(bool menuVariant) {
     if (!path || path->isEmpty())
         return;
     core::HandicapState loaded;
-    core::FileResult read = core::LoadHandicapFile(path->toStdString(), loaded);
+    core::FileResult read = core::LoadHandicapFile(PathForCore(*path), loaded);
     if (!read) {
         context_.platform.messages.beep();
         context_.platform.messages.show("Unable to open this handicap file.\r\n\r\n" +
-                                            QString::fromStdString(read.error),
+                                            ToQString(read.error),
                                         "Handicap File Error", platform::MessageIcon::Critical);
         return;
     }
@@ -63,6 +70,10 @@ void MainWindow::openHandicapCommand(bool menuVariant) {
 
 void MainWindow::openNewCourseWindow() {
     NewCourseWindow window(context_, this);
+    connect(&window, &NewCourseWindow::courseWritten, this, [this] {
+        disableCourseCommandsAfterNewCourse();
+        showOpenFiles();
+    });
     window.exec();
 }
 

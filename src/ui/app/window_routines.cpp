@@ -3,7 +3,6 @@
 #include "core/sound_flags.h"
 #include "core/twips.h"
 #include "platform/picture_box.h"
-#include "ui/app/main_window.h"
 
 #include <QDir>
 #include <QWidget>

@@ -38,6 +38,12 @@ public:
     // The round as typed so far.
     const core::TypedRound& round() const { return round_; }
 
+signals:
+    // A round has been folded into the course and its file rewritten.
+    void roundSaved();
+    // The handicap window opened from here has closed; the handicap may have changed.
+    void handicapUpdated();
+
 private:
     void build();
     QLineEdit* addBox(const QString& name, int x, int y, int width);

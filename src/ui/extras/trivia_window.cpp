@@ -1,6 +1,8 @@
 #include "ui/extras/trivia_window.h"
 
 #include "core/twips.h"
+#include "ui/app/controls.h"
+#include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 #include "ui/extras/trivia_file.h"
 
@@ -53,8 +55,9 @@ TriviaWindow::TriviaWindow(AppContext& context, QWidget* parent)
     QPushButton* ok = addButton("Command6", "OK", 5505, 4560, 1455, 435);
     connect(ok, &QPushButton::clicked, this, &TriviaWindow::okClicked);
 
-    CenterForm(*this, context_);
     showSession();
+    ScaleToFitTexts(*this);
+    CenterForm(*this, context_);
     if (session_.seriesComplete()) {
         context_.platform.messages.beep();
         context_.platform.messages.show("You have successfully completed all Trivia Questions."
@@ -82,16 +85,16 @@ QPushButton* TriviaWindow::addButton(const QString& name, const QString& caption
 }
 
 void TriviaWindow::showSession() {
-    labels_[1]->setText(QString::fromStdString(session_.questionText()));
+    labels_[1]->setText(ToQString(session_.questionText()));
     for (int k = 1; k <= 4; ++k) {
-        labels_[k + 1]->setText(QString::fromStdString(session_.answerText(k)));
+        labels_[k + 1]->setText(ToQString(session_.answerText(k)));
         answers_[k]->setVisible(session_.answerButtonVisible(k));
     }
-    labels_[6]->setText(QString::fromStdString(session_.prompt()));
-    labels_[7]->setText(QString::fromStdString(session_.questionNumberText()));
-    labels_[8]->setText(QString::fromStdString(session_.pointsText()));
-    labels_[9]->setText(QString::fromStdString(session_.percentText()));
-    labels_[10]->setText(QString::fromStdString(session_.statusText()));
+    labels_[6]->setText(ToQString(session_.prompt()));
+    labels_[7]->setText(ToQString(session_.questionNumberText()));
+    labels_[8]->setText(ToQString(session_.pointsText()));
+    labels_[9]->setText(ToQString(session_.percentText()));
+    labels_[10]->setText(ToQString(session_.statusText()));
 }
 
 void TriviaWindow::answerClicked(int k) {
