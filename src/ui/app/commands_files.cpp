@@ -32,7 +32,7 @@ void MainWindow::openCourseCommand(bool menuVariant) {
     core::FileResult read = core::LoadCourseFile(PathForCore(*path), loaded);
     if (!read) {
         context_.platform.messages.beep();
-        context_.platform.messages.show("Unable to open this course file.\r\n\r\n" +
+        context_.platform.messages.show("Unable to open this course file." + LineBreak + LineBreak +
                                             ToQString(read.error),
                                         "Course File Error", platform::MessageIcon::Critical);
         return;
@@ -57,8 +57,8 @@ void MainWindow::openHandicapCommand(bool menuVariant) {
     core::FileResult read = core::LoadHandicapFile(PathForCore(*path), loaded);
     if (!read) {
         context_.platform.messages.beep();
-        context_.platform.messages.show("Unable to open this handicap file.\r\n\r\n" +
-                                            ToQString(read.error),
+        context_.platform.messages.show("Unable to open this handicap file." + LineBreak +
+                                            LineBreak + ToQString(read.error),
                                         "Handicap File Error", platform::MessageIcon::Critical);
         return;
     }

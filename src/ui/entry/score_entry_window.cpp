@@ -65,20 +65,14 @@ ScoreEntryWindow::ScoreEntryWindow(AppContext& context, QWidget* parent)
 }
 
 QLineEdit* ScoreEntryWindow::addBox(const QString& name, int x, int y, int width) {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(name);
-    box->setGeometry(x, y, width, RowHeight);
+    QLineEdit* box = AddBox(this, name, {x, y, width, RowHeight});
     box->setAlignment(Qt::AlignCenter);
     return box;
 }
 
 QLabel* ScoreEntryWindow::addLabel(const QString& name, const QString& caption, int x, int y,
                                    int width, Qt::Alignment alignment) {
-    auto* label = new QLabel(caption, this);
-    label->setObjectName(name);
-    label->setGeometry(x, y, width, RowHeight);
-    label->setAlignment(alignment);
-    return label;
+    return AddLabel(this, name, caption, {x, y, width, RowHeight}, alignment);
 }
 
 void ScoreEntryWindow::build() {
@@ -171,13 +165,9 @@ void ScoreEntryWindow::build() {
     adjusted->setObjectName("AdjustedPanel");
     adjusted->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     adjusted->setGeometry(254, 212, 280, 150);
-    auto panelLabel = [&](QWidget* panel, const QString& name, const QString& caption, int x, int y,
-                          int width, Qt::Alignment alignment) {
-        auto* label = new QLabel(caption, panel);
-        label->setObjectName(name);
-        label->setGeometry(x, y, width, 19);
-        label->setAlignment(alignment);
-        return label;
+    auto panelLabel = [](QWidget* panel, const QString& name, const QString& caption, int x, int y,
+                         int width, Qt::Alignment alignment) {
+        return AddLabel(panel, name, caption, {x, y, width, 19}, alignment);
     };
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     panelLabel(adjusted, "Label68", "Adjusted Gross Scores", 6, 4, 268, centre);

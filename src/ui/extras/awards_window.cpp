@@ -87,7 +87,7 @@ QString AwardsWindow::ScoringAveragesText() {
     return QStringList{"The VARDON TROPHY is presented to the PGA",
                        "player with the lowest scoring average.", "",
                        "The LPGA recognizes it's lowest scoring", "average with the VARE TROPHY."}
-        .join("\r\n");
+        .join(LineBreak);
 }
 
 AwardsWindow::AwardsWindow(AppContext& context, QWidget* parent)

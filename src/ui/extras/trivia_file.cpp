@@ -50,8 +50,8 @@ bool WriteTriviaFile(const AppContext& context, const QString& path,
     if (written)
         return true;
     context.platform.messages.beep();
-    context.platform.messages.show("The trivia progress could not be saved.\r\n\r\n" +
-                                       ToQString(written.error),
+    context.platform.messages.show("The trivia progress could not be saved." + LineBreak +
+                                       LineBreak + ToQString(written.error),
                                    "Trivia File Error", platform::MessageIcon::Exclamation);
     return false;
 }

@@ -10,7 +10,6 @@
 #include <QPushButton>
 
 namespace ui {
-namespace {} // namespace
 
 TriviaWindow::TriviaWindow(AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context), session_(core::TriviaQuestions(), context.state.trivia),
@@ -68,20 +67,14 @@ TriviaWindow::TriviaWindow(AppContext& context, QWidget* parent)
 
 QLabel* TriviaWindow::addLabel(const QString& name, const QString& text, int left, int top,
                                int width, int height) {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(name);
-    label->setGeometry(TwipsRect(left, top, width, height));
+    QLabel* label = AddLabel(this, name, text, TwipsRect(left, top, width, height));
     labels_[name.mid(5).toInt()] = label;
     return label;
 }
 
 QPushButton* TriviaWindow::addButton(const QString& name, const QString& caption, int left, int top,
                                      int width, int height) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setGeometry(TwipsRect(left, top, width, height));
-    button->setAutoDefault(false);
-    return button;
+    return AddButton(this, name, caption, TwipsRect(left, top, width, height));
 }
 
 void TriviaWindow::showSession() {

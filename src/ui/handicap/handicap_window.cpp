@@ -377,8 +377,9 @@ void HandicapWindow::reportFailedSave(const QString& reason) {
     // again, this one with it.
     context_.platform.messages.beep();
     context_.platform.messages.show(
-        "The round was added, but the handicap file could not be saved.\r\n\r\n" + reason +
-            "\r\n\r\nThe file will be written again with the next round you save.",
+        "The round was added, but the handicap file could not be saved." + LineBreak + LineBreak +
+            reason + LineBreak + LineBreak +
+            "The file will be written again with the next round you save.",
         "Handicap File Not Saved", platform::MessageIcon::Critical);
 }
 
