@@ -148,7 +148,6 @@ MajorsWindow::MajorsWindow(AppContext& context, QWidget* parent)
     window->addWidget(picture_, 0, Qt::AlignTop);
     window->addLayout(years);
     window->setSizeConstraint(QLayout::SetFixedSize);
-    layout()->activate();
     CenterForm(*this, context_);
 
     // Drawn once into the panel's kept image, so it stays for the life of the window.
