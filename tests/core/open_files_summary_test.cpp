@@ -58,7 +58,7 @@ TEST(OpenFilesSummary, AHandicapFileShowsItsPlayerAndIndex) {
 
     handicap.HandicapIndex = 0;
     handicap.RoundCount = 1;
-    EXPECT_EQ(core::HandicapSummary(handicap)[1].second, "0.0 (1 round)");
+    EXPECT_EQ(core::HandicapSummary(handicap)[1].value, "0.0 (1 round)");
 }
 
 } // namespace

@@ -75,11 +75,21 @@ private slots:
             {"SSCommand4", "Open Hdcp", 304, 81},  {"SSCommand5", "Slope Index", 384, 81},
             {"SSCommand9", "View Stats", 464, 81}, {"SSCommand6", "New Score", 544, 81},
         };
+        // The design's places, moved along only as far as a caption wider than its
+        // button needs: in order, never overlapping more than the design does.
+        int previousRight = 0;
         for (const Expected& b : buttons) {
             platform::ThreeDButton* button = window.button(b.name);
             QVERIFY(button);
             QCOMPARE(button->caption(), QString(b.caption));
-            QCOMPARE(button->geometry(), QRect(b.left, 0, b.width, 57));
+            QRect at = button->geometry();
+            QCOMPARE(at.top(), 0);
+            QVERIFY2(at.left() >= b.left && at.left() >= previousRight - 1, b.name);
+            QVERIFY2(at.width() >= b.width && at.height() >= 57, b.name);
+            QVERIFY2(at.width() == b.width ||
+                         at.width() <= button->fontMetrics().horizontalAdvance(b.caption) + 8,
+                     b.name);
+            previousRight = at.right() + 1;
             QCOMPARE(button->parentWidget()->objectName(), QString("Picture1"));
             QVERIFY2(!button->icon().isNull(), b.name);
         }

@@ -128,7 +128,9 @@ void MainWindow::addButton(const QString& name, const QString& caption, const QS
     button->setPicture(QPixmap(":/pictures/" + picture + ".png"));
     // The design's places at the usual font; a larger font widens a button to its caption
     // and moves the buttons after it along.
-    QSize needed = button->sizeHint();
+    QFontMetrics metrics = button->fontMetrics();
+    QSize needed(metrics.horizontalAdvance(caption) + 8,
+                 button->iconSize().height() + metrics.height() + 8);
     int designWidth = core::TwipsToPixels(width);
     int grownWidth = std::max(designWidth, needed.width());
     int height = std::max(core::TwipsToPixels(855), needed.height());
