@@ -13,6 +13,7 @@
 #include "ui/files/course_edit_window.h"
 #include "ui/files/new_course_window.h"
 #include "ui/files/new_handicap_window.h"
+#include "ui/handicap/handicap_history_window.h"
 #include "ui/handicap/handicap_window.h"
 #include "ui/handicap/last_twenty_window.h"
 #include "ui/handicap/slope_index_converter.h"
@@ -95,10 +96,9 @@ QString Fault(QWidget& control) {
         QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
                                                     -label->margin(), -label->margin());
         if (label->wordWrap()) {
-            QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 100000),
-                                                Qt::TextWordWrap | label->alignment(), text);
-            return needed.height() <= room.height() ? QString()
-                                                    : cut(text, needed.height(), room.height());
+            // The label's own text layout, as it draws the text.
+            int needed = label->heightForWidth(label->width());
+            return needed <= label->height() ? QString() : cut(text, needed, label->height());
         }
         int height = Lines(text) * metrics.height() - metrics.leading();
         if (Widest(metrics, text) > room.width())
@@ -205,6 +205,7 @@ const std::vector<WindowCase>& Windows() {
         {"Form13", Opens<ui::NewHandicapWindow>()},
         {"Form4", Opens<ui::HandicapWindow>()},
         {"Form15", Opens<ui::LastTwentyWindow>()},
+        {"HandicapHistory", Opens<ui::HandicapHistoryWindow>()},
         {"Form8", Opens<ui::SlopeIndexConverter>()},
         {"Form11", Opens<ui::ChartsWindow>()},
         {"Form2", Opens<ui::HoleByHoleWindow>()},

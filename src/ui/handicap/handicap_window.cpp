@@ -380,8 +380,8 @@ void HandicapWindow::saveRound() {
     // The handed-over WHS score belongs to that one round.
     entry.PendingWhsAdjustedScore = 0;
 
-    counting_->setToQString(ToQString(core::SignedToQString(results.at(0).counting)));
-    highest_->setToQString(ToQString(core::SignedToQString(results.at(0).highest)));
+    counting_->setText(ToQString(core::SignedText(results.at(0).counting)));
+    highest_->setText(ToQString(core::SignedText(results.at(0).highest)));
     showHandicaps(core::CourseHandicapMoment::AfterSave);
 
     if (!saved.handicapFile) {
