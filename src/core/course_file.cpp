@@ -92,6 +92,29 @@ void ReadRange(RecordReader& r, Array& values, int first, int last, const std::s
         values[i] = r.integer(name + "(" + std::to_string(i) + ")");
 }
 
+RecordWriter WrittenCourse(const CourseState& course, CourseFileKind kind) {
+    RecordWriter w;
+    CourseState blank;
+    if (kind != CourseFileKind::Rewrite)
+        blank = CourseWithoutStatistics(course);
+    const CourseState& c = kind == CourseFileKind::Rewrite ? course : blank;
+    WriteCourse(w, c);
+    WriteStatistics(w, c);
+    switch (kind) {
+    case CourseFileKind::Rewrite:
+        WriteReserved(w, ReservedFirst, ReservedSecond);
+        break;
+    case CourseFileKind::NewCourse:
+        w.zeros(10).endLine().zeros(10).endLine();
+        break;
+    case CourseFileKind::EditedWithoutRounds:
+        WriteReserved(w, ReservedFirst, ReservedSecondEdited);
+        break;
+    }
+    WriteRecent(w, c);
+    return w;
+}
+
 } // namespace
 
 int LengthClassOf(int par, double yards) {
@@ -139,26 +162,7 @@ CourseState CourseWithoutStatistics(const CourseState& c) {
 }
 
 std::string CourseFileText(const CourseState& course, CourseFileKind kind) {
-    RecordWriter w;
-    CourseState blank;
-    if (kind != CourseFileKind::Rewrite)
-        blank = CourseWithoutStatistics(course);
-    const CourseState& c = kind == CourseFileKind::Rewrite ? course : blank;
-    WriteCourse(w, c);
-    WriteStatistics(w, c);
-    switch (kind) {
-    case CourseFileKind::Rewrite:
-        WriteReserved(w, ReservedFirst, ReservedSecond);
-        break;
-    case CourseFileKind::NewCourse:
-        w.zeros(10).endLine().zeros(10).endLine();
-        break;
-    case CourseFileKind::EditedWithoutRounds:
-        WriteReserved(w, ReservedFirst, ReservedSecondEdited);
-        break;
-    }
-    WriteRecent(w, c);
-    return w.content();
+    return WrittenCourse(course, kind).content();
 }
 
 FileResult ParseCourseFile(const std::string& content, const std::string& fileName,
@@ -174,7 +178,7 @@ FileResult ParseCourseFile(const std::string& content, const std::string& fileNa
     c.CourseSlope = r.single("CourseSlope");
     c.FairwaysPerRound = r.integer("FairwaysPerRound");
     for (int h = 1; h <= HoleCount; ++h) {
-        std::string hole = "(" + std::to_string(h) + ")";
+        std::string hole = std::string("(").append(std::to_string(h)).append(")");
         c.HolePar[h] = r.integer("HolePar" + hole);
         c.HoleHandicap[h] = r.integer("HoleHandicap" + hole);
         c.HoleYards[h] = r.number("HoleYards" + hole);
@@ -254,14 +258,18 @@ FileResult ParseCourseFile(const std::string& content, const std::string& fileNa
     return FileResult::success();
 }
 
-FileResult LoadCourseFile(const std::string& path, CourseState& course) {
+FileResult LoadCourseFile(const std::string& path, CourseState& course, FileStamp* stamp) {
     std::string content;
-    if (FileResult read = ReadWholeFile(path, content); !read)
-        return read;
-    return ParseCourseFile(content, path, course);
+    FileStamp read;
+    if (FileResult result = ReadWholeFile(path, content, MaxDataFileSize, &read); !result)
+        return result;
+    FileResult parsed = ParseCourseFile(content, path, course);
+    if (parsed && stamp)
+        *stamp = read;
+    return parsed;
 }
 
-FileResult WriteCourseFile(const CourseState& course, CourseFileKind kind) {
+FileResult CheckCourseCanBeWritten(const CourseState& course) {
     // A text the file cannot hold would make the whole file unreadable.
     const std::pair<const char*, const std::string*> texts[] = {
         {"player's name", &course.PlayerName},
@@ -271,7 +279,18 @@ FileResult WriteCourseFile(const CourseState& course, CourseFileKind kind) {
         if (!IsStorableText(*text))
             return FileResult::failure(course.CourseFileName + " could not be written: the " +
                                        what + " holds a double quote or a line break.");
-    return WriteFileAtomically(course.CourseFileName, CourseFileText(course, kind));
+    return FileResult::success();
+}
+
+FileResult WriteCourseFile(const CourseState& course, CourseFileKind kind, FileStamp* stamp) {
+    if (FileResult refused = CheckCourseCanBeWritten(course); !refused)
+        return refused;
+    RecordWriter written = WrittenCourse(course, kind);
+    if (!written.unreadableNumber().empty())
+        return FileResult::failure(course.CourseFileName + " could not be written: " +
+                                   written.unreadableNumber() +
+                                   ", a number the file could not be read back with.");
+    return WriteFileAtomically(course.CourseFileName, written.content(), stamp);
 }
 
 } // namespace core

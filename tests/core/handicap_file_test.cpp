@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using file_fixtures::FixturePath;
@@ -133,6 +136,7 @@ TEST(HandicapFile, AFolderThatRefusesWritesKeepsTheOldFile) {
     core::HandicapState h = Loaded(FixturePath("handicap_with_rounds.hcp"));
     h.HandicapFileName = folder.file("player.hcp");
     WriteBytes(h.HandicapFileName, before);
+    chmod(h.HandicapFileName.c_str(), 0666); // the file itself may be written
     h.HandicapIndex = 7.9f;
     core::FileResult result;
     {
@@ -140,7 +144,8 @@ TEST(HandicapFile, AFolderThatRefusesWritesKeepsTheOldFile) {
         result = core::SaveHandicapFile(h);
     }
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, h.HandicapFileName + " could not be written: Permission denied.");
+    EXPECT_EQ(result.error, h.HandicapFileName + " could not be written: the folder " +
+                                folder.path() + " does not allow new files, and saving needs one.");
     EXPECT_EQ(ReadBytes(h.HandicapFileName), before);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"player.hcp"});
 }
@@ -149,8 +154,20 @@ TEST(HandicapFile, ANameTheFileCannotHoldIsNotWritten) {
     TempFolder folder;
     core::HandicapState h;
     h.HandicapFileName = folder.file("quote.hcp");
-    h.HandicapPlayerName = "Ann \"Birdie\" Example";
+    h.HandicapPlayerName = "\"Birdie\" Ann Example";
     EXPECT_FALSE(core::SaveHandicapFile(h).ok);
+    EXPECT_TRUE(folder.entries().empty());
+}
+
+TEST(HandicapFile, NumbersTheReaderRefusesAreNotWritten) {
+    TempFolder folder;
+    core::HandicapState h;
+    h.HandicapFileName = folder.file("pat.hcp");
+    h.HandicapPlayerName = "Pat Golfer";
+    h.TournamentDifferential[3] = -std::numeric_limits<float>::infinity();
+    core::FileResult result = core::SaveHandicapFile(h);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("line 6, field 5 holds -inf"), std::string::npos) << result.error;
     EXPECT_TRUE(folder.entries().empty());
 }
 

@@ -3,11 +3,14 @@
 #include "core/handicap_file.h"
 #include "platform/three_d_button.h"
 #include "support/fake_platform.h"
+#include "support/test_files.h"
 #include "ui/app/main_window.h"
 #include "ui/app/resources.h"
 #include "ui/entry/score_entry_window.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -330,6 +333,55 @@ private slots:
         QCOMPARE(window.round().RoundSandAttempts, 25.0f);
     }
 
+    // A text that arrives whole (pasted, committed by an input method) is held to
+    // the range the keys keep; a refused one leaves the box as it was.
+    void pastedAndComposedTextsKeepTheRange() {
+        Desk desk;
+        ui::ScoreEntryWindow window(desk.context());
+        QLineEdit* score = ScoreBox(window, 1);
+        auto paste = [&](QLineEdit* box, const QString& text) {
+            QGuiApplication::clipboard()->setText(text);
+            box->selectAll();
+            box->paste();
+        };
+        auto compose = [&](QLineEdit* box, const QString& text) {
+            QInputMethodEvent event;
+            event.setCommitString(text);
+            QCoreApplication::sendEvent(box, &event);
+        };
+        for (const char* refused : {"-5", "150", "1e30", "99999999999", " 7", "4.5"}) {
+            paste(score, refused);
+            compose(score, refused);
+            QCOMPARE(score->text(), QString());
+        }
+        paste(Box(window, 37), "19"); // fairways 0..18
+        QCOMPARE(Box(window, 37)->text(), QString());
+        QVERIFY(desk.fake.messages.shown.empty());
+
+        paste(score, "7");
+        QCOMPARE(score->text(), QString("7"));
+        compose(PuttBox(window, 1), "2");
+        QCOMPARE(PuttBox(window, 1)->text(), QString("2"));
+        compose(ScoreBox(window, 2), "5");
+        QCOMPARE(ScoreBox(window, 2)->text(), QString("5"));
+        compose(ScoreBox(window, 2), "150"); // 5150 is out of range too
+        QCOMPARE(ScoreBox(window, 2)->text(), QString("5"));
+        paste(score, "150"); // the box keeps the 7 it had
+        QCOMPARE(score->text(), QString("7"));
+
+        for (int h = 2; h <= 18; ++h) {
+            ScoreBox(window, h)->clear();
+            QTest::keyClicks(ScoreBox(window, h), "4");
+            QTest::keyClicks(PuttBox(window, h), "2");
+        }
+        Command(window, 1)->click();
+        QVERIFY(desk.fake.messages.shown.empty()); // no hole in one, no query
+        core::CourseState read;
+        QVERIFY(core::LoadCourseFile(desk.path.toStdString(), read));
+        QCOMPARE(read.HoleStrokes[1], 7);
+        QCOMPARE(read.RoundStrokesTotal, 7 + 17 * 4);
+    }
+
     void tooManyFairwaysAreRefused() {
         Desk desk;
         QCOMPARE(desk.state.course.FairwaysPerRound, 14);
@@ -611,7 +663,8 @@ private slots:
         QCOMPARE(m.events, (QStringList{"beep", "box:Course File Error"}));
         QCOMPARE(m.shown[0].icon, platform::MessageIcon::Critical);
         QVERIFY(m.shown[0].text.startsWith("This round has not been saved."));
-        QVERIFY2(m.shown[0].text.contains(desk.path + " could not be written: "),
+        // The round journal beside the course file is written first.
+        QVERIFY2(m.shown[0].text.contains(desk.path + ".rounds could not be written: "),
                  qPrintable(m.shown[0].text));
         QVERIFY(desk.state.course == before);
         QVERIFY(Command(window, 1)->isEnabled());
@@ -628,6 +681,55 @@ private slots:
         QVERIFY(read == desk.state.course);
         QCOMPARE(read.GamesRecorded, 1.0f);
         QCOMPARE(read.RoundStrokesTotal, 83);
+    }
+
+    // Another copy of the program records a round into the same file after this one
+    // read it: the user keeps that file, or overwrites it knowingly.
+    void aCourseFileChangedElsewhereIsKeptOrReplacedAsTheUserSays() {
+        using platform::MessageAnswer;
+        for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+            Desk desk;
+            QVERIFY(core::LoadCourseFile(desk.path.toStdString(), desk.state.course,
+                                         &desk.state.courseFileStamp));
+            const core::CourseState before = desk.state.course;
+            core::CourseState elsewhere = before;
+            elsewhere.GamesRecorded = 7;
+            elsewhere.RoundStrokesTotal = 600;
+            QVERIFY(core::WriteCourseFile(elsewhere));
+            const QByteArray onDisk = testing_support::ReadAll(desk.path);
+
+            ui::ScoreEntryWindow window(desk.context());
+            TypeRound(window, KnownScores, TwoPutts);
+            auto& m = desk.fake.messages;
+            m.answer(answer);
+            Command(window, 1)->click();
+
+            QCOMPARE(m.events.mid(0, 2), (QStringList{"beep", "box:File Changed"}));
+            QCOMPARE(m.shown[0].buttons, platform::MessageButtons::YesNo);
+            QCOMPARE(m.shown[0].icon, platform::MessageIcon::Exclamation);
+            QVERIFY(m.shown[0].text.startsWith(
+                desk.path + " has been changed by another program since Tarnwick read it."));
+            core::CourseState read;
+            QVERIFY(core::LoadCourseFile(desk.path.toStdString(), read));
+            if (answer == MessageAnswer::No) {
+                QCOMPARE(m.shown.size(), size_t(1));
+                QCOMPARE(testing_support::ReadAll(desk.path), onDisk);
+                QVERIFY(desk.state.course == before);
+                QVERIFY(Command(window, 1)->isEnabled());
+                QVERIFY(LabelText(window, 35).isEmpty());
+            } else {
+                QVERIFY(read == desk.state.course);
+                QCOMPARE(read.GamesRecorded, 1.0f);
+                QVERIFY(!Command(window, 1)->isEnabled());
+                // What was written is now what the file holds: the next round asks nothing.
+                Command(window, 3)->click();
+                TypeRound(window, KnownScores, TwoPutts);
+                Command(window, 1)->click();
+                QCOMPARE(m.events.count("box:File Changed"), 1);
+                QVERIFY(core::LoadCourseFile(desk.path.toStdString(), read));
+                QCOMPARE(read.GamesRecorded, 2.0f);
+            }
+        }
     }
 
     void nextScoreStartsAFreshRound() {

@@ -3,6 +3,7 @@
 #include "ui/app/main_window.h"
 #include "ui/app/qt_text.h"
 #include "ui/stats/hole_by_hole_window.h"
+#include "ui/stats/round_history_window.h"
 #include "ui/stats/statistics_window.h"
 
 namespace ui {
@@ -31,6 +32,11 @@ void MainWindow::openStatisticsWindow() {
 
 void MainWindow::openHoleByHoleWindow() {
     HoleByHoleWindow window(context_, this);
+    window.exec();
+}
+
+void MainWindow::openRoundHistoryWindow() {
+    RoundHistoryWindow window(context_, this);
     window.exec();
 }
 

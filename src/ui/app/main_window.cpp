@@ -21,9 +21,9 @@ namespace {
 const QColor DarkGreen{0, 64, 0};
 
 // The items that need an open course.
-const QStringList CourseMenuItems = {"AddScoreCmd", "EditCrs",  "Gen_cmd",    "Greens_cmd",
-                                     "Avg_cmd",     "Hole_cmd", "Last20_cmd", "Gen_stats",
-                                     "Hole_stats",  "Bar_stats"};
+const QStringList CourseMenuItems = {"AddScoreCmd", "EditCrs",   "Gen_cmd",        "Greens_cmd",
+                                     "Avg_cmd",     "Hole_cmd",  "Last20_cmd",     "Gen_stats",
+                                     "Hole_stats",  "Bar_stats", "RoundHistoryCmd"};
 const QStringList CourseButtons = {"SSCommand2", "SSCommand6", "SSCommand9"};
 
 } // namespace
@@ -176,6 +176,8 @@ void MainWindow::buildMenus() {
     connect(trivia, &QAction::triggered, this, &MainWindow::toggleTrivia);
     addSeparator(course, "SepBar5");
     connect(addItem(course, "QuitCmd", "&Quit"), &QAction::triggered, this, &MainWindow::quit);
+    recentMenus_["crs"] = course;
+    showRecentFiles("crs");
 
     QMenu* handicap = menu("Hdcp_cmd", "Han&dicap");
     connect(addItem(handicap, "New_Hdcp", "Crea&te Handicap File"), &QAction::triggered, this,
@@ -184,6 +186,8 @@ void MainWindow::buildMenus() {
             [this] { openHandicapCommand(true); });
     connect(addItem(handicap, "Hdcp_Calc", "Slope &Index Converter"), &QAction::triggered, this,
             &MainWindow::openSlopeIndexConverter);
+    recentMenus_["hcp"] = handicap;
+    showRecentFiles("hcp");
 
     QMenu* stats = menu("StatsCmd", "&Statistics");
     connect(addItem(stats, "AddScoreCmd", "&Enter Scores"), &QAction::triggered, this,
@@ -203,6 +207,8 @@ void MainWindow::buildMenus() {
             guarded(&MainWindow::openChartsWindow));
     connect(addItem(stats, "Last20_cmd", "Last 20 Games"), &QAction::triggered, this,
             &MainWindow::openLastTwentyWindow);
+    connect(addItem(stats, "RoundHistoryCmd", "Round History"), &QAction::triggered, this,
+            &MainWindow::openRoundHistoryWindow);
     addSeparator(stats, "SepBar1");
     connect(addItem(stats, "Awardscmd", "P&GA Awards"), &QAction::triggered, this,
             &MainWindow::openAwardsWindow);

@@ -5,6 +5,7 @@
 #include "core/handicap_file.h"
 #include "core/number_text.h"
 #include "core/round_entry.h"
+#include "core/round_history.h"
 #include "core/scorecard.h"
 #include "core/whs_entry.h"
 #include "platform/three_d_button.h"
@@ -13,6 +14,7 @@
 #include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 #include "ui/entry/scorecard_info_window.h"
+#include "ui/files/file_change_question.h"
 #include "ui/handicap/open_handicap_window.h"
 
 #include <QFrame>
@@ -339,30 +341,29 @@ void ScoreEntryWindow::explainSandEntries() {
 }
 
 void ScoreEntryWindow::save() {
+    if (correcting_) {
+        saveCorrection();
+        return;
+    }
     auto& messages = context_.platform.messages;
     core::CourseState& course = context_.state.course;
     round_.EntryDate = context_.state.entry.EntryDate;
     // Kept so that a round the file did not take leaves the statistics as they were.
     const core::CourseState before = course;
 
-    core::SaveOutcome outcome = core::SaveRound(course, round_, [&](int hole) {
-        messages.beep();
-        return messages.show(
-                   NoPuttsText(hole), "Possible CHIP-IN, HOLE-IN-ONE or Putting Score Error",
-                   MessageIcon::Question, MessageButtons::OkCancel) == platform::MessageAnswer::Ok;
-    });
-    if (outcome.status == core::SaveStatus::MissingScore) {
-        messages.beep();
-        messages.show("Unable to save this score." + LineBreak + LineBreak +
-                          "Missing Hole Score(s). You must fill in"
-                          " the data for ALL holes before continuing.",
-                      "Hole Score Error!", MessageIcon::Critical);
-        return;
-    }
+    core::SaveOutcome outcome = checkAndFold(course);
     if (outcome.status != core::SaveStatus::Saved)
         return;
 
-    core::FileResult written = core::WriteCourseFile(course);
+    // Another program may have written rounds into the file meanwhile: the user keeps
+    // them or overwrites them, and keeping them is like a failed write.
+    if (!MayReplaceFile(context_, course.CourseFileName, context_.state.courseFileStamp)) {
+        course = before;
+        return;
+    }
+    core::FileResult written = core::SaveCourseWithRound(before, course, round_);
+    if (written)
+        context_.state.courseFileStamp = core::CurrentFileStamp(course.CourseFileName);
     if (!written) {
         course = before;
         messages.beep();
@@ -397,6 +398,24 @@ void ScoreEntryWindow::save() {
                           LineBreak + LineBreak + "Click PRINT to begin.",
                       "Best Score", MessageIcon::Information);
     }
+}
+
+core::SaveOutcome ScoreEntryWindow::checkAndFold(core::CourseState& course) {
+    auto& messages = context_.platform.messages;
+    core::SaveOutcome outcome = core::SaveRound(course, round_, [&](int hole) {
+        messages.beep();
+        return messages.show(
+                   NoPuttsText(hole), "Possible CHIP-IN, HOLE-IN-ONE or Putting Score Error",
+                   MessageIcon::Question, MessageButtons::OkCancel) == platform::MessageAnswer::Ok;
+    });
+    if (outcome.status == core::SaveStatus::MissingScore) {
+        messages.beep();
+        messages.show("Unable to save this score." + LineBreak + LineBreak +
+                          "Missing Hole Score(s). You must fill in"
+                          " the data for ALL holes before continuing.",
+                      "Hole Score Error!", MessageIcon::Critical);
+    }
+    return outcome;
 }
 
 void ScoreEntryWindow::showPanels(const core::RoundFigures& figures) {
@@ -475,7 +494,8 @@ void ScoreEntryWindow::handOverToHandicap() {
         }
         // Read into a fresh state, so that a bad file leaves the handicap as it was.
         core::HandicapState loaded;
-        core::FileResult read = core::LoadHandicapFile(PathForCore(*path), loaded);
+        core::FileStamp stamp;
+        core::FileResult read = core::LoadHandicapFile(PathForCore(*path), loaded, &stamp);
         if (!read) {
             context_.platform.messages.beep();
             context_.platform.messages.show("Unable to open this handicap file." + LineBreak +
@@ -485,6 +505,7 @@ void ScoreEntryWindow::handOverToHandicap() {
             return;
         }
         context_.state.handicap = std::move(loaded);
+        context_.state.handicapFileStamp = stamp;
         entry.ScoreHandicapLoaded = true;
     }
     // The adjusted score follows the player's handicap, so the file comes first.

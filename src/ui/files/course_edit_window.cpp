@@ -1,13 +1,16 @@
 #include "ui/files/course_edit_window.h"
 
+#include "core/course_edit.h"
 #include "core/course_file.h"
 #include "core/number_text.h"
+#include "core/round_history.h"
 #include "platform/picture_box.h"
 #include "ui/app/controls.h"
 #include "ui/app/key_filters.h"
 #include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 #include "ui/files/box_behaviour.h"
+#include "ui/files/file_change_question.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -154,7 +157,8 @@ void CourseEditWindow::load() {
     // The file is read whole or not at all: if it cannot be read, the course open
     // before stays as it was.
     core::CourseState loaded;
-    if (core::FileResult read = core::LoadCourseFile(context_.state.course.CourseFileName, loaded);
+    if (core::FileResult read = core::LoadCourseFile(context_.state.course.CourseFileName, loaded,
+                                                     &context_.state.courseFileStamp);
         read) {
         context_.state.course = std::move(loaded);
     } else {
@@ -188,25 +192,43 @@ void CourseEditWindow::fillBoxes() {
 void CourseEditWindow::save() {
     platform::MessageBoxes& messages = context_.platform.messages;
     core::CourseState& course = context_.state.course;
-    for (int h = 1; h <= core::HoleCount; ++h) {
-        if (course.HoleYards[h] > 999) {
-            messages.beep();
-            messages.show("The yardage entered for Hole #" + ToQString(core::SignedText(h)) +
-                              " is incorrect.",
-                          "Incorrect Yardage", MessageIcon::Critical);
-            return;
-        }
+    if (std::optional<core::CourseEditRefusal> refusal = core::CheckEditedCourse(course)) {
+        QLineEdit* box = boxOf(*refusal);
+        messages.beep();
+        messages.show(ToQString(core::CourseEditRefusalMessage(*refusal, ToCore(box->text()))),
+                      ToQString(core::CourseEditRefusalTitle(*refusal)), MessageIcon::Critical);
+        box->setFocus();
+        return;
     }
+    if (!MayReplaceFile(context_, course.CourseFileName, context_.state.courseFileStamp))
+        return;
     core::ComputeLengthClasses(course);
-    core::CourseFileKind kind = course.GamesRecorded == 0
-                                    ? core::CourseFileKind::EditedWithoutRounds
-                                    : core::CourseFileKind::Rewrite;
-    if (core::FileResult result = core::WriteCourseFile(course, kind); !result) {
+    if (offerToFoldRoundsAgain())
+        return;
+    if (core::FileResult result = core::SaveEditedCourse(course); !result) {
         messages.beep();
         messages.show("Unable to save the course file." + LineBreak + LineBreak +
                           ToQString(result.error),
                       "Course File Error", MessageIcon::Critical);
+        return;
     }
+    context_.state.courseFileStamp = core::CurrentFileStamp(course.CourseFileName);
+}
+
+QLineEdit* CourseEditWindow::boxOf(const core::CourseEditRefusal& refusal) const {
+    switch (refusal.box) {
+    case core::CourseEditBox::Par:
+        return par_[refusal.hole];
+    case core::CourseEditBox::Yards:
+        return yards_[refusal.hole];
+    case core::CourseEditBox::Handicap:
+        return handicap_[refusal.hole];
+    case core::CourseEditBox::Rating:
+        return rating_;
+    case core::CourseEditBox::Slope:
+        return slope_;
+    }
+    return rating_;
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/course_edit.h"
 #include "core/course_state.h"
 #include "ui/app/app_context.h"
 
@@ -24,11 +25,16 @@ public:
     void save(); // "Save"
 
 private:
+    // The box a refused value was typed into.
+    QLineEdit* boxOf(const core::CourseEditRefusal& refusal) const;
     platform::PictureBox* addFrame(const QString& name);
     QLineEdit* addBox(QWidget* frame, int number, int characters = 0);
     void buildNine(platform::PictureBox* frame, int firstHole, int firstBox);
     void load();
     void fillBoxes();
+    // After a par or a yardage was corrected: offers to fold the journaled rounds again
+    // with it. True when the rounds were folded again and both files written.
+    bool offerToFoldRoundsAgain();
 
     AppContext& context_;
     core::OneBased<QLineEdit*, core::HoleCount> par_{};

@@ -12,6 +12,7 @@
 #include "ui/app/controls.h"
 #include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
+#include "ui/files/file_change_question.h"
 #include "ui/handicap/handicap_history_window.h"
 #include "ui/handicap/slope_index_converter.h"
 #include "ui/handicap/whs_figures_panel.h"
@@ -336,9 +337,9 @@ void HandicapWindow::saveRound() {
             return;
     }
 
-    bool noRating = rating_->text().isEmpty();
-    bool noSlope = slope_->text().isEmpty();
-    if (noRating || noSlope) {
+    const std::string ratingText = ToCore(rating_->text());
+    const std::string slopeText = ToCore(slope_->text());
+    if (core::RatingsMissing(ratingText, slopeText)) {
         messages.beep();
         platform::MessageAnswer answer =
             messages.show(ToQString(core::MissingRatingQuestion()), core::MissingRatingTitle,
@@ -346,24 +347,8 @@ void HandicapWindow::saveRound() {
         if (answer != platform::MessageAnswer::Yes)
             return;
     }
-    if (noRating)
-        entry.EntryCourseRating = core::DefaultCourseRating;
-    if (noSlope)
-        entry.EntrySlopeRating = core::DefaultSlopeRating;
+    core::ApplyRatingDefaults(entry, ratingText, slopeText);
     entry.EntryAdjustedScore = core::WholeScore(entry.EntryAdjustedScore);
-
-    if (std::optional<core::EntryRefusal> refusal = core::CheckRoundEntry(
-            entry.EntryAdjustedScore, entry.EntryCourseRating, entry.EntrySlopeRating)) {
-        messages.beep();
-        messages.show(ToQString(refusal->message), ToQString(refusal->title),
-                      platform::MessageIcon::Exclamation);
-        QLineEdit* box = refusal->box == core::EntryBox::Score    ? score_
-                         : refusal->box == core::EntryBox::Rating ? rating_
-                                                                  : slope_;
-        box->setFocus();
-        box->clear();
-        return;
-    }
 
     core::HandicapRound round;
     round.date = entry.EntryDate;
@@ -373,7 +358,29 @@ void HandicapWindow::saveRound() {
     round.tournament = yes_->isChecked();
     if (round.tournament)
         round.grossScore = core::GrossScoreValue(ToCore(gross_->text()));
+
+    std::optional<core::EntryRefusal> refusal = core::CheckRoundEntry(
+        entry.EntryAdjustedScore, entry.EntryCourseRating, entry.EntrySlopeRating);
+    if (!refusal)
+        refusal = core::CheckGrossScore(round.grossScore);
+    if (refusal) {
+        messages.beep();
+        messages.show(ToQString(refusal->message), ToQString(refusal->title),
+                      platform::MessageIcon::Exclamation);
+        QLineEdit* box = refusal->box == core::EntryBox::Score    ? score_
+                         : refusal->box == core::EntryBox::Rating ? rating_
+                         : refusal->box == core::EntryBox::Slope  ? slope_
+                                                                  : gross_;
+        box->setFocus();
+        box->clear();
+        return;
+    }
     core::HandicapState& handicap = context_.state.handicap;
+    // Rounds another program wrote into the file meanwhile are kept unless the user
+    // chooses to overwrite them; keeping them stores nothing here.
+    if (!handicap.HandicapFileName.empty() &&
+        !MayReplaceFile(context_, handicap.HandicapFileName, context_.state.handicapFileStamp))
+        return;
     std::vector<core::CountingResult> results;
     core::JournaledSave saved =
         core::AddJournaledRounds(handicap, {core::JournalRoundOf(round, entry)}, &results);
@@ -384,6 +391,8 @@ void HandicapWindow::saveRound() {
     highest_->setText(ToQString(core::SignedText(results.at(0).highest)));
     showHandicaps(core::CourseHandicapMoment::AfterSave);
 
+    if (saved.handicapFile)
+        context_.state.handicapFileStamp = saved.handicapFileStamp;
     if (!saved.handicapFile) {
         reportFailedSave(ToQString(saved.handicapFile.error));
     } else if (!saved.journal) {
