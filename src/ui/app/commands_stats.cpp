@@ -37,6 +37,7 @@ void MainWindow::openHoleByHoleWindow() {
 
 void MainWindow::openRoundHistoryWindow() {
     RoundHistoryWindow window(context_, this);
+    connect(&window, &RoundHistoryWindow::courseChanged, this, &MainWindow::showOpenFiles);
     window.exec();
 }
 

@@ -250,6 +250,8 @@ void HandicapWindow::showWhsFigures() {
 void HandicapWindow::openHistory() {
     HandicapHistoryWindow history(context_, this);
     connect(&history, &HandicapHistoryWindow::roundsChanged, this, &HandicapWindow::showState);
+    // The main window shows the index and the rounds kept, as after a saved round.
+    connect(&history, &HandicapHistoryWindow::roundsChanged, this, &HandicapWindow::roundSaved);
     history.exec();
 }
 

@@ -53,7 +53,8 @@ public:
     void done(int result) override;
 
 signals:
-    // A round has been added to the handicap state (and, when possible, to its file).
+    // A round has been added to the handicap state (and, when possible, to its file), or
+    // the rounds were corrected or removed in the history.
     void roundSaved();
 
 protected:
