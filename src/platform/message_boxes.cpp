@@ -1,15 +1,44 @@
 #include "platform/message_boxes.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
 
 namespace platform {
+namespace {
+
+// Qt shows the program's name in place of an empty title; one blank keeps it empty.
+QString ShownTitle(const QString& title) {
+    return title.isEmpty() ? QStringLiteral(" ") : title;
+}
+
+// The box wraps long texts at a width of its own choosing, which can break a line of
+// the text just before its own line break. Making the text as wide as its widest line
+// keeps each line whole, up to the width of the screen.
+void KeepLinesWhole(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    if (!label)
+        return;
+    int widest = 0;
+    for (const QString& line : box.text().split(QRegularExpression("\r\n|\n|\r")))
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    // The widest box Qt allows before it breaks words apart, less the icon beside the text.
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    int widestBox = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+    label->setMinimumWidth(std::min(widest + 2, widestBox - 120));
+}
+
+} // namespace
 
 MessageAnswer QtMessageBoxes::show(const QString& text, const QString& title, MessageIcon icon,
                                    MessageButtons buttons) {
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(title);
+    box.setWindowTitle(ShownTitle(title));
     box.setText(text);
+    KeepLinesWhole(box);
     switch (icon) {
     case MessageIcon::None:
         box.setIcon(QMessageBox::NoIcon);

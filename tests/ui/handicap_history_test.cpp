@@ -195,6 +195,27 @@ private slots:
         QVERIFY(s.fake.messages.shown.empty());
     }
 
+    // A round removed in the history opened from the handicap window reaches the main
+    // window's account of the handicap file, as a saved round does.
+    void aRoundRemovedInTheHistoryIsReportedLikeASavedOne() {
+        Setup s;
+        ui::HandicapWindow w(s.context);
+        for (int day = 1; day <= 3; ++day)
+            Save(w, QString("04/%1/2024").arg(day, 2, 10, QChar('0')), 80 + day);
+        QSignalSpy reported(&w, &ui::HandicapWindow::roundSaved);
+        QTimer::singleShot(0, [&] {
+            auto* history =
+                qobject_cast<ui::HandicapHistoryWindow*>(QApplication::activeModalWidget());
+            QVERIFY(history);
+            s.fake.messages.answer(platform::MessageAnswer::Yes);
+            QVERIFY(history->removeRound(1));
+            history->close();
+        });
+        w.openHistory();
+        QCOMPARE(s.state.handicap.RoundCount, 2);
+        QCOMPARE(reported.count(), 1);
+    }
+
     void theChartHasOnePointPerRoundForEachIndex() {
         Setup s;
         ui::HandicapWindow w(s.context);

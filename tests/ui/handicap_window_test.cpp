@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -750,22 +751,60 @@ private slots:
         QVERIFY(w->cell(1, 0)->text().isEmpty());
         QVERIFY(Button(*w, "SSCommand5")->isEnabled());
 
-        // A round saved in the modal window shows in the open one.
+        // "Update Handicap" of the score window: the open window takes the handed-over
+        // score, modally, instead of a second window on the same file.
+        s.state.entry.PendingAdjustedScore = 88;
+        QPointer<ui::HandicapWindow> reused = w;
+        bool sameWindow = false;
+        bool modal = false;
+        QString offered;
         QTimer::singleShot(0, [&] {
             QWidget* open = QApplication::activeModalWidget();
-            QVERIFY(open && open != w);
-            Enter(*static_cast<ui::HandicapWindow*>(open), {"04/02/1996", "88", "72", "113"});
-            open->close();
+            sameWindow = open == w;
+            modal = open && open->isModal();
+            offered = Box(*w, "Text2")->text();
+            Enter(*w, {"04/02/1996", "88", "72", "113"});
+            Button(*w, "SSCommand6")->click();
         });
         ui::OpenHandicapWindowModal(s.context, &main);
-        QCOMPARE(w->cell(1, 0)->text(), QString("04/02/1996"));
-
-        s.state.entry.PendingAdjustedScore = 90;
-        Button(*w, "SSCommand6")->click();
+        QVERIFY(sameWindow);
+        QVERIFY(modal);
+        QCOMPARE(offered, QString("88"));
+        QCOMPARE(s.state.handicap.RoundCount, 1);
         QCOMPARE(s.state.entry.PendingAdjustedScore, 0.0);
-        QTRY_VERIFY(findOpen().isEmpty());
+        QTRY_VERIFY(findOpen().isEmpty()); // "Done" closed it, as it closes the modal window
+        QVERIFY(reused.isNull());
+
         main.openHandicapWindow(); // opens a new one after the old one is gone
         QCOMPARE(findOpen().size(), qsizetype(1));
+        QCOMPARE(findOpen().at(0)->cell(1, 0)->text(), QString("04/02/1996"));
+    }
+
+    void menuOpenOfACourseResetsTheOpenWindowsDate() {
+        Setup s;
+        ui::MainWindow main(s.state, s.fake.platform);
+        s.state.entry.EntryDate = core::DayNumberFromDate(1995, 10, 28);
+        main.openHandicapWindow();
+        ui::HandicapWindow* w = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* open = qobject_cast<ui::HandicapWindow*>(widget); open && open->isVisible())
+                w = open;
+        QVERIFY(w);
+        QCOMPARE(Box(*w, "Text1")->text(), QString("10/28/1995"));
+
+        // The button keeps the date; the menu item resets it to none, shown as today.
+        const QString course = TARNWICK_FIXTURES "/stats/four_rounds.crs";
+        s.fake.fileDialogs.answer(course);
+        main.openCourseCommand(false);
+        QCOMPARE(Box(*w, "Text1")->text(), QString("10/28/1995"));
+        s.fake.fileDialogs.answer(course);
+        main.openCourseCommand(true);
+        QCOMPARE(s.state.entry.EntryDate, 0.0);
+        QCOMPARE(Box(*w, "Text1")->text(), QString("03/05/1996"));
+        // "+" goes on from the date the box shows.
+        w->stepDate(1);
+        QCOMPARE(Box(*w, "Text1")->text(), QString("03/06/1996"));
+        w->close();
     }
 
     void indexConverterOpensModally() {

@@ -1,3 +1,4 @@
+#include "core/handicap_report.h"
 #include "platform/three_d_button.h"
 #include "support/fake_platform.h"
 #include "ui/app/main_window.h"
@@ -8,6 +9,8 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -73,11 +76,21 @@ private slots:
             {"SSCommand4", "Open Hdcp", 304, 81},  {"SSCommand5", "Slope Index", 384, 81},
             {"SSCommand9", "View Stats", 464, 81}, {"SSCommand6", "New Score", 544, 81},
         };
+        // The design's places, moved along only as far as a caption wider than its
+        // button needs: in order, never overlapping more than the design does.
+        int previousRight = 0;
         for (const Expected& b : buttons) {
             platform::ThreeDButton* button = window.button(b.name);
             QVERIFY(button);
             QCOMPARE(button->caption(), QString(b.caption));
-            QCOMPARE(button->geometry(), QRect(b.left, 0, b.width, 57));
+            QRect at = button->geometry();
+            QCOMPARE(at.top(), 0);
+            QVERIFY2(at.left() >= b.left && at.left() >= previousRight - 1, b.name);
+            QVERIFY2(at.width() >= b.width && at.height() >= 57, b.name);
+            QVERIFY2(at.width() == b.width ||
+                         at.width() <= button->fontMetrics().horizontalAdvance(b.caption) + 8,
+                     b.name);
+            previousRight = at.right() + 1;
             QCOMPARE(button->parentWidget()->objectName(), QString("Picture1"));
             QVERIFY2(!button->icon().isNull(), b.name);
         }
@@ -259,6 +272,74 @@ private slots:
         QVERIFY(!window.action("Gen_stats")->isEnabled());
         QVERIFY(!window.button("SSCommand6")->isEnabled());
         QVERIFY(window.action("Last20_cmd")->isEnabled());
+    }
+
+    // The green area tells what is open, and follows every change of it.
+    void showsTheOpenCourseAndHandicapFile() {
+        FakePlatform fake;
+        core::AppState state;
+        ui::MainWindow window(state, fake.platform);
+        auto shown = [&window](const char* name) {
+            return window.findChild<QLabel*>(name)->text();
+        };
+        QVERIFY(shown("CourseSummary").isEmpty());
+        QVERIFY(shown("HandicapSummary").isEmpty());
+
+        fake.fileDialogs.answer(QString(TARNWICK_FIXTURES "/stats/four_rounds.crs"));
+        window.openCourseCommand(false);
+        const QString course = shown("CourseSummary");
+        QVERIFY2(course.contains("Course: " + QString::fromStdString(state.course.CourseName)),
+                 qPrintable(course));
+        QVERIFY2(course.contains("Player: " + QString::fromStdString(state.course.PlayerName)),
+                 qPrintable(course));
+        QVERIFY2(course.contains("Rounds recorded: 4"), qPrintable(course));
+        QVERIFY2(course.contains("Best score: " + QString::number(state.course.BestRound)),
+                 qPrintable(course));
+
+        // A file that cannot be read leaves what was shown.
+        fake.fileDialogs.answer(QString(TARNWICK_FIXTURES "/files/course_garbage.crs"));
+        window.openCourseCommand(false);
+        QCOMPARE(shown("CourseSummary"), course);
+
+        QTemporaryDir dir;
+        const QString handicapFile = dir.filePath("pat.hcp");
+        QVERIFY(QFile::copy(TARNWICK_FIXTURES "/files/handicap_with_rounds.hcp", handicapFile));
+        QFile::setPermissions(handicapFile, QFile::ReadOwner | QFile::WriteOwner);
+        fake.fileDialogs.answer(handicapFile);
+        window.openHandicapCommand(false);
+        const QString handicap = shown("HandicapSummary");
+        QVERIFY2(handicap.contains("Player: " +
+                                   QString::fromStdString(state.handicap.HandicapPlayerName)),
+                 qPrintable(handicap));
+        QVERIFY2(handicap.contains("Handicap index: "), qPrintable(handicap));
+
+        // A round saved in the handicap window shows at once.
+        const int rounds = state.handicap.RoundCount;
+        QWidget* open = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == "Form4" && widget->isVisible())
+                open = widget;
+        QVERIFY(open);
+        auto type = [open](const char* name, const QString& text) {
+            auto* box = open->findChild<QLineEdit*>(name);
+            box->clear();
+            QTest::keyClicks(box, text);
+        };
+        type("Text1", "04/01/1996");
+        type("Text2", "85");
+        type("Text3", "72");
+        type("Text4", "113");
+        open->findChild<platform::ThreeDButton*>("SSCommand5")->click();
+        QCOMPARE(state.handicap.RoundCount, rounds + 1);
+        QVERIFY2(handicap.contains(QString("(%1 rounds)").arg(rounds)), qPrintable(handicap));
+        QVERIFY2(shown("HandicapSummary").contains(QString("(%1 rounds)").arg(rounds + 1)),
+                 qPrintable(shown("HandicapSummary")));
+        QVERIFY2(shown("HandicapSummary")
+                     .contains(
+                         QString::fromStdString(core::HandicapIndexText(state.handicap)).trimmed()),
+                 qPrintable(shown("HandicapSummary")));
+        open->close();
+        QCOMPARE(window.windowTitle(), QString("Tarnwick - Version 3.0"));
     }
 };
 

@@ -57,6 +57,9 @@ struct Setup {
     Setup() {
         main.setCourseCommandsEnabled(true);
         window = std::make_unique<ui::NewCourseWindow>(main.context(), &main);
+        // As the main window's command does when it opens the window.
+        QObject::connect(window.get(), &ui::NewCourseWindow::courseWritten, &main,
+                         &ui::MainWindow::disableCourseCommandsAfterNewCourse);
     }
 
     QLineEdit* box(const QString& name) const {

@@ -137,6 +137,25 @@ private slots:
         QCOMPARE(changed.count(), 1);
     }
 
+    // The main window's account of the open course follows a round removed in the history.
+    void theMainWindowShowsTheCourseAfterARemoval() {
+        Setup f;
+        f.main.showOpenFiles();
+        auto* summary = f.main.findChild<QLabel*>("CourseSummary");
+        QVERIFY2(summary->text().contains("Rounds recorded: 7"), qPrintable(summary->text()));
+        QTimer::singleShot(0, [&] {
+            auto* window = qobject_cast<ui::RoundHistoryWindow*>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            window->list()->selectRow(1);
+            f.fake.messages.answer(MessageAnswer::Yes);
+            Child<QPushButton>(*window, "RemoveButton")->click();
+            window->close();
+        });
+        f.main.openRoundHistoryWindow();
+        QCOMPARE(f.state.course.GamesRecorded, 6.0f);
+        QVERIFY2(summary->text().contains("Rounds recorded: 6"), qPrintable(summary->text()));
+    }
+
     void correctingARoundReplacesItInItsPlace() {
         Setup f;
         f.state.entry.EntryDate = core::DayNumberFromDate(1996, 9, 1);

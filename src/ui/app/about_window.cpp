@@ -61,6 +61,7 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent)
     fore->setDefault(true);
     connect(fore, &QPushButton::clicked, this, &QDialog::accept);
 
+    ScaleToFitTexts(*this);
     CenterForm(*this, context);
 }
 

@@ -7,6 +7,8 @@ namespace ui {
 
 void MainWindow::openScoreEntryWindow() {
     ScoreEntryWindow window(context_, this);
+    connect(&window, &ScoreEntryWindow::roundSaved, this, &MainWindow::showOpenFiles);
+    connect(&window, &ScoreEntryWindow::handicapUpdated, this, &MainWindow::showOpenFiles);
     window.exec();
 }
 

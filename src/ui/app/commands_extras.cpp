@@ -3,6 +3,7 @@
 #include "core/trivia.h"
 #include "ui/app/about_window.h"
 #include "ui/app/main_window.h"
+#include "ui/app/qt_text.h"
 #include "ui/extras/trivia_file.h"
 #include "ui/extras/trivia_window.h"
 
@@ -20,7 +21,7 @@ void MainWindow::runTriviaStartUp() {
         WriteTriviaFile(context_, path, *start.create);
     QAction* item = action("Trv_cmd");
     item->setChecked(start.checked);
-    item->setText(QString::fromStdString(core::TriviaSwitchCaption(start.checked)));
+    item->setText(ToQString(core::TriviaSwitchCaption(start.checked)));
     // The question comes over the main window, never in its place.
     show();
     if (start.askToday)
@@ -35,19 +36,17 @@ void MainWindow::toggleTrivia() {
     core::TriviaRecord record = core::SwitchTrivia(
         ReadTriviaFile(path), checked, context_.platform.clock.today(), context_.state.trivia);
     WriteTriviaFile(context_, path, record);
-    item->setText(QString::fromStdString(core::TriviaSwitchCaption(checked)));
+    item->setText(ToQString(core::TriviaSwitchCaption(checked)));
 }
 
 bool MainWindow::FindHelpFile() {
     std::optional<std::string> found = core::FindHelpFile(
-        QFile::encodeName(context_.platform.programFolder).toStdString(),
-        [] { return qEnvironmentVariable("PATH").toStdString(); },
-        [](const std::string& file) {
-            return QFileInfo(QFile::decodeName(QByteArray::fromStdString(file))).isFile();
-        });
+        PathForCore(context_.platform.programFolder),
+        [] { return ToCore(qEnvironmentVariable("PATH")); },
+        [](const std::string& file) { return QFileInfo(PathFromCore(file)).isFile(); });
     if (!found)
         return false;
-    helpFilePath_ = QFile::decodeName(QByteArray::fromStdString(*found));
+    helpFilePath_ = PathFromCore(*found);
     helpFileSetting_ = helpFilePath_;
     return true;
 }

@@ -4,9 +4,11 @@
 #include "core/course_file.h"
 #include "core/handicap_file.h"
 #include "core/recent_files.h"
+#include "ui/app/qt_text.h"
 #include "ui/files/course_edit_window.h"
 #include "ui/files/new_course_window.h"
 #include "ui/files/new_handicap_window.h"
+#include "ui/handicap/handicap_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,21 +44,25 @@ bool MainWindow::openCourseFile(const QString& path, bool menuVariant) {
     // Read into a fresh course first, so a bad file leaves the open course as it was.
     core::CourseState loaded;
     core::FileStamp stamp;
-    core::FileResult read =
-        core::LoadCourseFile(QFile::encodeName(path).toStdString(), loaded, &stamp);
+    core::FileResult read = core::LoadCourseFile(PathForCore(path), loaded, &stamp);
     if (!read) {
         forgetRecentFile(CourseKind, path);
         context_.platform.messages.beep();
-        context_.platform.messages.show("Unable to open this course file.\r\n\r\n" +
-                                            QString::fromStdString(read.error),
+        context_.platform.messages.show("Unable to open this course file." + LineBreak + LineBreak +
+                                            ToQString(read.error),
                                         "Course File Error", platform::MessageIcon::Critical);
         return false;
     }
     context_.state.course = std::move(loaded);
     context_.state.courseFileStamp = stamp;
-    if (menuVariant)
+    if (menuVariant) {
         context_.state.entry.EntryDate = 0;
+        if (auto* open = qobject_cast<HandicapWindow*>(handicapWindow_.data());
+            open && open->isVisible())
+            open->followEntryDate();
+    }
     setCourseCommandsEnabled(true);
+    showOpenFiles();
     rememberRecentFile(CourseKind, path);
     return true;
 }
@@ -72,13 +78,12 @@ void MainWindow::openHandicapCommand(bool menuVariant) {
 bool MainWindow::openHandicapFile(const QString& path, bool menuVariant) {
     core::HandicapState loaded;
     core::FileStamp stamp;
-    core::FileResult read =
-        core::LoadHandicapFile(QFile::encodeName(path).toStdString(), loaded, &stamp);
+    core::FileResult read = core::LoadHandicapFile(PathForCore(path), loaded, &stamp);
     if (!read) {
         forgetRecentFile(HandicapKind, path);
         context_.platform.messages.beep();
-        context_.platform.messages.show("Unable to open this handicap file.\r\n\r\n" +
-                                            QString::fromStdString(read.error),
+        context_.platform.messages.show("Unable to open this handicap file." + LineBreak +
+                                            LineBreak + ToQString(read.error),
                                         "Handicap File Error", platform::MessageIcon::Critical);
         return false;
     }
@@ -136,11 +141,11 @@ void MainWindow::showRecentFiles(const QString& kind) {
 void MainWindow::rememberRecentFile(const QString& kind, const QString& path) {
     std::vector<std::string> recent;
     for (const QString& file : context_.platform.settings.recentFiles(kind))
-        recent.push_back(file.toStdString());
-    recent = core::WithRecentFile(recent, QFileInfo(path).absoluteFilePath().toStdString());
+        recent.push_back(ToCore(file));
+    recent = core::WithRecentFile(recent, ToCore(QFileInfo(path).absoluteFilePath()));
     QStringList files;
     for (const std::string& file : recent)
-        files << QString::fromStdString(file);
+        files << ToQString(file);
     context_.platform.settings.setRecentFiles(kind, files);
     // Opened from the command line or the list, too: the dialogs start there next.
     context_.platform.settings.setFolderFor(kind, QFileInfo(path).absolutePath());
@@ -157,6 +162,10 @@ void MainWindow::forgetRecentFile(const QString& kind, const QString& path) {
 
 void MainWindow::openNewCourseWindow() {
     NewCourseWindow window(context_, this);
+    connect(&window, &NewCourseWindow::courseWritten, this, [this] {
+        disableCourseCommandsAfterNewCourse();
+        showOpenFiles();
+    });
     window.exec();
 }
 

@@ -7,6 +7,7 @@
 namespace ui {
 
 void MainWindow::openHandicapWindow() {
+    showOpenFiles();
     // Already open: it starts again from the handicap file just opened or created.
     // A window that is closing (hidden, not yet deleted) does not count.
     if (auto* open = qobject_cast<HandicapWindow*>(handicapWindow_.data());
@@ -18,6 +19,7 @@ void MainWindow::openHandicapWindow() {
     }
     auto* window = new HandicapWindow(context_, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &HandicapWindow::roundSaved, this, &MainWindow::showOpenFiles);
     handicapWindow_ = window;
     window->show();
 }

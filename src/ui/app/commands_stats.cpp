@@ -1,6 +1,7 @@
 // Main-window commands of the statistics windows and printed reports.
 #include "core/statistics_reports.h"
 #include "ui/app/main_window.h"
+#include "ui/app/qt_text.h"
 #include "ui/stats/hole_by_hole_window.h"
 #include "ui/stats/round_history_window.h"
 #include "ui/stats/statistics_window.h"
@@ -36,6 +37,7 @@ void MainWindow::openHoleByHoleWindow() {
 
 void MainWindow::openRoundHistoryWindow() {
     RoundHistoryWindow window(context_, this);
+    connect(&window, &RoundHistoryWindow::courseChanged, this, &MainWindow::showOpenFiles);
     window.exec();
 }
 
@@ -43,10 +45,9 @@ void MainWindow::printReport(Report report) {
     const core::CourseState& course = context_.state.course;
     if (!core::HasScoresToReport(course)) {
         context_.platform.messages.beep();
-        context_.platform.messages.show(
-            QString::fromUtf8(core::NothingToReportText.data(), core::NothingToReportText.size()),
-            QString::fromUtf8(core::NothingToReportTitle.data(), core::NothingToReportTitle.size()),
-            platform::MessageIcon::Information);
+        context_.platform.messages.show(ToQString(core::NothingToReportText),
+                                        ToQString(core::NothingToReportTitle),
+                                        platform::MessageIcon::Information);
         return;
     }
     context_.platform.printer.print(core::BuildStatisticsReport(course, CoreReport(report)));

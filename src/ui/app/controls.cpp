@@ -1,26 +1,122 @@
 #include "ui/app/controls.h"
 
+#include "platform/three_d_button.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
-#include <QPalette>
+#include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ui {
 
-QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
-                 Qt::Alignment alignment) {
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text,
+                  Qt::Alignment alignment) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setGeometry(geometry);
     label->setAlignment(alignment);
     return label;
 }
 
-QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption,
-                       const QRect& geometry) {
+QLineEdit* MakeBox(QWidget* parent, const QString& name, int characters) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    if (characters > 0) {
+        // Digits are the widest characters the numeric boxes hold; the margin is the
+        // frame's and the cursor's.
+        int text = box->fontMetrics().horizontalAdvance(QString(characters, QChar('0')));
+        box->setMinimumWidth(text + 2 * box->fontMetrics().averageCharWidth() + 8);
+        box->setMaximumWidth(box->minimumWidth() * 2);
+    }
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setGeometry(geometry);
     button->setAutoDefault(false);
+    return button;
+}
+
+platform::ThreeDButton* MakeThreeDButton(QWidget* parent, const QString& name,
+                                         const QString& caption) {
+    auto* button = new platform::ThreeDButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+void ScaleToFitTexts(QWidget& window) {
+    double scale = 1.0;
+    const QList<QWidget*> controls = window.findChildren<QWidget*>();
+    for (QWidget* control : controls) {
+        QSize needed;
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            // Word-wrapping texts follow the width they are given.
+            if (label->text().isEmpty() || label->wordWrap() || !label->pixmap().isNull())
+                continue;
+            // The text itself, within the label's frame and margins.
+            QFontMetrics metrics = label->fontMetrics();
+            QStringList lines = label->text().split('\n');
+            int widest = 0;
+            for (const QString& line : lines)
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            int edges = 2 * (label->frameWidth() + label->margin());
+            needed = {widest + edges, int(lines.size()) * metrics.height() + edges};
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            if (button->text().isEmpty())
+                continue;
+            // The caption and the raised edge round it; a style's wider minimum is not needed.
+            QFontMetrics metrics = button->fontMetrics();
+            needed = {metrics.horizontalAdvance(QString(button->text()).remove('&')) + 8,
+                      metrics.height() + 4};
+        } else {
+            continue;
+        }
+        if (control->width() > 0 && control->height() > 0)
+            scale = std::max({scale, double(needed.width()) / control->width(),
+                              double(needed.height()) / control->height()});
+    }
+    if (scale <= 1.0)
+        return;
+    auto scaled = [scale](int pixels) { return int(std::ceil(pixels * scale)); };
+    for (QWidget* control : controls) {
+        if (control->isWindow())
+            continue;
+        QRect at = control->geometry();
+        control->setGeometry(scaled(at.x()), scaled(at.y()), scaled(at.width()),
+                             scaled(at.height()));
+    }
+    QSize size = window.size();
+    window.setFixedSize(scaled(size.width()), scaled(size.height()));
+}
+
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
+                 Qt::Alignment alignment) {
+    QLabel* label = MakeLabel(parent, name, text, alignment);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QLineEdit* AddBox(QWidget* parent, const QString& name, const QRect& geometry) {
+    QLineEdit* box = MakeBox(parent, name);
+    box->setGeometry(geometry);
+    return box;
+}
+
+platform::ThreeDButton* AddThreeDButton(QWidget* parent, const QString& name,
+                                        const QString& caption, const QRect& geometry) {
+    platform::ThreeDButton* button = MakeThreeDButton(parent, name, caption);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption,
+                       const QRect& geometry) {
+    QPushButton* button = MakeButton(parent, name, caption);
+    button->setGeometry(geometry);
     return button;
 }
 

@@ -4,16 +4,38 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
-// Small builders for windows that place their controls at fixed positions, as their
-// designs do.
+namespace platform {
+class ThreeDButton;
+}
+
+// The controls every window builds, named as the windows' definitions name them. The
+// Make* builders leave placing to a layout; the Add* builders place a control where its
+// window's design puts it (see ScaleToFitTexts for a larger font).
 namespace ui {
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// A text box wide enough for the given number of characters of the current font.
+QLineEdit* MakeBox(QWidget* parent, const QString& name, int characters = 0);
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption);
+platform::ThreeDButton* MakeThreeDButton(QWidget* parent, const QString& name,
+                                         const QString& caption);
 
 QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption,
                        const QRect& geometry);
+QLineEdit* AddBox(QWidget* parent, const QString& name, const QRect& geometry);
+platform::ThreeDButton* AddThreeDButton(QWidget* parent, const QString& name,
+                                        const QString& caption, const QRect& geometry);
+
+// For a window whose controls stand where its design puts them: when the user's font is
+// larger than the design's, enlarges the whole window and every place in it by the same
+// factor, just enough for every caption of a label or button to fit.
+void ScaleToFitTexts(QWidget& window);
 
 } // namespace ui

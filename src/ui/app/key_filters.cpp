@@ -1,6 +1,7 @@
 #include "ui/app/key_filters.h"
 
 #include "core/key_filter.h"
+#include "ui/app/qt_text.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -102,7 +103,7 @@ protected:
                 return true;
             int start = box_.hasSelectedText() ? box_.selectionStart() : box_.cursorPosition();
             int length = box_.hasSelectedText() ? static_cast<int>(box_.selectedText().size()) : 0;
-            return !core::AcceptsDigit(box_.text().toStdString(), start, length,
+            return !core::AcceptsDigit(ToCore(box_.text()), start, length,
                                        static_cast<char>(c.unicode()), minimum_, maximum_);
         }
         }

@@ -1,12 +1,17 @@
 #include "ui/app/main_window.h"
 
+#include "core/open_files_summary.h"
 #include "core/twips.h"
 #include "platform/three_d_button.h"
+#include "ui/app/controls.h"
+#include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenuBar>
 #include <QThread>
 
@@ -39,6 +44,41 @@ MainWindow::MainWindow(core::AppState& state, platform::Platform& platform)
 
     buildToolbar();
     buildMenus();
+    buildOpenFilesPanel();
+}
+
+void MainWindow::buildOpenFilesPanel() {
+    auto label = [this](const QString& name) {
+        QLabel* summary = MakeLabel(centralWidget(), name, QString(), Qt::AlignLeft | Qt::AlignTop);
+        QPalette palette = summary->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        summary->setPalette(palette);
+        return summary;
+    };
+    courseSummary_ = label("CourseSummary");
+    handicapSummary_ = label("HandicapSummary");
+    // Below the toolbar, which is placed by hand over the top of the green area.
+    auto* panel = new QHBoxLayout(centralWidget());
+    panel->setContentsMargins(24, toolbar_->height() + 24, 24, 24);
+    panel->setSpacing(48);
+    panel->addWidget(courseSummary_, 0, Qt::AlignTop);
+    panel->addWidget(handicapSummary_, 0, Qt::AlignTop);
+    panel->addStretch();
+    showOpenFiles();
+}
+
+void MainWindow::showOpenFiles() {
+    auto text = [](const QString& heading, const std::vector<core::SummaryLine>& lines) {
+        if (lines.empty())
+            return QString();
+        QStringList rows{heading};
+        for (const core::SummaryLine& line : lines)
+            rows << ToQString(line.caption) + ": " + ToQString(line.value);
+        return rows.join('\n');
+    };
+    courseSummary_->setText(text("Course file", core::CourseSummary(context_.state.course)));
+    handicapSummary_->setText(
+        text("Handicap file", core::HandicapSummary(context_.state.handicap)));
 }
 
 void MainWindow::buildToolbar() {
@@ -49,6 +89,7 @@ void MainWindow::buildToolbar() {
     strip.setColor(QPalette::Window, QColor(192, 192, 192));
     toolbar_->setPalette(strip);
     toolbar_->setGeometry(0, 0, width(), core::TwipsToPixels(855) + 4);
+    toolbar_->setFixedHeight(toolbar_->height());
 
     addButton("SSCommand10", "New Course", "new_course", 0, 1215);
     addButton("SSCommand1", "Open Course", "open_course", 1200, 1215);
@@ -58,6 +99,11 @@ void MainWindow::buildToolbar() {
     addButton("SSCommand5", "Slope Index", "slope_index", 5760, 1215);
     addButton("SSCommand9", "View Stats", "view_stats", 6960, 1215);
     addButton("SSCommand6", "New Score", "new_score", 8160, 1215);
+
+    // The window is never narrower than its row of buttons.
+    const int right = buttons_["SSCommand6"]->geometry().right() + 1;
+    centralWidget()->setMinimumWidth(right);
+    toolbar_->resize(std::max(toolbar_->width(), right), toolbar_->height());
 
     connect(buttons_["SSCommand10"], &QToolButton::clicked, this, &MainWindow::openNewCourseWindow);
     connect(buttons_["SSCommand1"], &QToolButton::clicked, this,
@@ -78,11 +124,19 @@ void MainWindow::buildToolbar() {
 
 void MainWindow::addButton(const QString& name, const QString& caption, const QString& picture,
                            int left, int width) {
-    auto* button = new platform::ThreeDButton(caption, toolbar_);
-    button->setObjectName(name);
+    platform::ThreeDButton* button = MakeThreeDButton(toolbar_, name, caption);
     button->setPicture(QPixmap(":/pictures/" + picture + ".png"));
-    button->setGeometry(core::TwipsToPixels(left), 0, core::TwipsToPixels(width),
-                        core::TwipsToPixels(855));
+    // The design's places at the usual font; a larger font widens a button to its caption
+    // and moves the buttons after it along.
+    QFontMetrics metrics = button->fontMetrics();
+    QSize needed(metrics.horizontalAdvance(caption) + 8,
+                 button->iconSize().height() + metrics.height() + 8);
+    int designWidth = core::TwipsToPixels(width);
+    int grownWidth = std::max(designWidth, needed.width());
+    int height = std::max(core::TwipsToPixels(855), needed.height());
+    button->setGeometry(core::TwipsToPixels(left) + toolbarGrowth_, 0, grownWidth, height);
+    toolbarGrowth_ += grownWidth - designWidth;
+    toolbar_->setFixedHeight(std::max(toolbar_->height(), height + 4));
     buttons_[name] = button;
 }
 
@@ -192,7 +246,7 @@ platform::ThreeDButton* MainWindow::button(const QString& objectName) const {
 void MainWindow::startUp() {
     QSize screen = context_.platform.screen.size();
     resize(640, 480);
-    toolbar_->setGeometry(0, 0, screen.width(), toolbar_->height());
+    toolbar_->setGeometry(0, 0, std::max(screen.width(), toolbar_->width()), toolbar_->height());
     if (640 * core::TwipsPerPixel + 100 > screen.width() * core::TwipsPerPixel)
         setWindowState(windowState() | Qt::WindowMaximized);
     else

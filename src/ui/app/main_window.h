@@ -8,6 +8,7 @@
 #include <map>
 
 class QAction;
+class QLabel;
 class QMenu;
 
 namespace platform {
@@ -32,6 +33,9 @@ public:
     // course disables them again, leaving "Last 20 Games" as it was.
     void setCourseCommandsEnabled(bool enabled);
     void disableCourseCommandsAfterNewCourse();
+
+    // The green area's account of the open course and handicap file.
+    void showOpenFiles();
 
     QAction* action(const QString& objectName) const;
     platform::ThreeDButton* button(const QString& objectName) const;
@@ -86,6 +90,7 @@ protected:
 private:
     void buildToolbar();
     void buildMenus();
+    void buildOpenFilesPanel();
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption);
     void addSeparator(QMenu* menu, const QString& name);
     void addButton(const QString& name, const QString& caption, const QString& picture, int left,
@@ -97,6 +102,9 @@ private:
 
     AppContext context_;
     QWidget* toolbar_ = nullptr;
+    int toolbarGrowth_ = 0; // how far a larger font has pushed the next toolbar button
+    QLabel* courseSummary_ = nullptr;
+    QLabel* handicapSummary_ = nullptr;
     std::map<QString, QAction*> actions_;
     std::map<QString, platform::ThreeDButton*> buttons_;
     std::map<QString, QMenu*> recentMenus_; // by kind: "crs", "hcp"

@@ -3,9 +3,9 @@
 #include "core/sound_flags.h"
 #include "core/twips.h"
 #include "platform/picture_box.h"
-#include "ui/app/main_window.h"
 
 #include <QDir>
+#include <QLayout>
 #include <QWidget>
 
 namespace ui {
@@ -40,6 +40,9 @@ QRect TwipsRect(int left, int top, int width, int height) {
 }
 
 void CenterForm(QWidget& window, const AppContext& context) {
+    // A window built on a layout takes its size from it only when the layout first runs.
+    if (window.layout())
+        window.layout()->activate();
     QSize screen = context.platform.screen.size();
     constexpr double t = core::TwipsPerPixel;
     core::Rect main = context.mainWindow

@@ -1,6 +1,7 @@
 // The score-entry window correcting a round of the course's history.
 #include "core/number_text.h"
 #include "core/round_history.h"
+#include "ui/app/qt_text.h"
 #include "ui/entry/score_entry_window.h"
 
 #include <QLabel>
@@ -13,17 +14,11 @@ namespace {
 
 using platform::MessageIcon;
 
-const QString LineBreak = "\r\n";
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 } // namespace
 
 void ScoreEntryWindow::startCorrection(size_t index, const core::TypedRound& round) {
     correcting_ = index;
-    setWindowTitle("Correct a Score -  " + Q(context_.state.course.CourseFileName));
+    setWindowTitle("Correct a Score -  " + PathFromCore(context_.state.course.CourseFileName));
     context_.state.entry.EntryDate = round.EntryDate;
     showEntryDate();
     // The round was checked when it was saved: no score queries while it is filled in.
@@ -41,14 +36,14 @@ void ScoreEntryWindow::startCorrection(size_t index, const core::TypedRound& rou
                                                      {sandSavesBox_, round.RoundSandSaves},
                                                      {attemptsBox_, round.RoundSandAttempts}};
     for (const auto& [box, value] : optional)
-        fill(box, value == 0 ? QString() : Q(core::PlainText(value)));
+        fill(box, value == 0 ? QString() : ToQString(core::PlainText(value)));
     round_ = round;
-    frontScoreLabel_->setText(Q(core::SignedText(round_.FrontScore())));
-    backScoreLabel_->setText(Q(core::SignedText(round_.BackScore())));
-    totalScoreLabel_->setText(Q(core::SignedText(round_.TotalScore())));
-    frontPuttsLabel_->setText(Q(core::SignedText(round_.FrontPutts())));
-    backPuttsLabel_->setText(Q(core::SignedText(round_.BackPutts())));
-    totalPuttsLabel_->setText(Q(core::SignedText(round_.TotalPutts())));
+    frontScoreLabel_->setText(ToQString(core::SignedText(round_.FrontScore())));
+    backScoreLabel_->setText(ToQString(core::SignedText(round_.BackScore())));
+    totalScoreLabel_->setText(ToQString(core::SignedText(round_.TotalScore())));
+    frontPuttsLabel_->setText(ToQString(core::SignedText(round_.FrontPutts())));
+    backPuttsLabel_->setText(ToQString(core::SignedText(round_.BackPutts())));
+    totalPuttsLabel_->setText(ToQString(core::SignedText(round_.TotalPutts())));
 }
 
 void ScoreEntryWindow::saveCorrection() {
@@ -63,7 +58,7 @@ void ScoreEntryWindow::saveCorrection() {
     if (!written) {
         messages.beep();
         messages.show("This correction has not been saved." + LineBreak + LineBreak +
-                          Q(written.error) + LineBreak + LineBreak +
+                          ToQString(written.error) + LineBreak + LineBreak +
                           "The round and the statistics are as they were.",
                       "Course File Error", MessageIcon::Critical);
         return;

@@ -9,7 +9,9 @@
 #include "core/scorecard.h"
 #include "core/whs_entry.h"
 #include "platform/three_d_button.h"
+#include "ui/app/controls.h"
 #include "ui/app/key_filters.h"
+#include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 #include "ui/entry/scorecard_info_window.h"
 #include "ui/files/file_change_question.h"
@@ -26,12 +28,6 @@ namespace {
 using platform::MessageButtons;
 using platform::MessageIcon;
 
-const QString LineBreak = "\r\n";
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // Scorecard grid: nine hole columns, then the nine's total and the 18-hole total.
 constexpr int HoleLeft = 70;
 constexpr int HoleStep = 40;
@@ -46,7 +42,8 @@ int HoleX(int column) {
 
 QString NoPuttsText(int hole) {
     return "Unable to save this score." + LineBreak + LineBreak +
-           "You are possibly missing a Putting Score on Hole #" + Q(core::SignedText(hole)) +
+           "You are possibly missing a Putting Score on Hole #" +
+           ToQString(core::SignedText(hole)) +
            "  You must fill in the data for ALL holes before continuing." + LineBreak + LineBreak +
            "If you had a CHIP-IN (0 putts) or a HOLE-IN-ONE on this hole click OK to"
            " continue else correct the error first by selecting CANCEL.";
@@ -57,9 +54,10 @@ QString NoPuttsText(int hole) {
 ScoreEntryWindow::ScoreEntryWindow(AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context) {
     setObjectName("Score2");
-    setWindowTitle("Add a New Score -  " + Q(context_.state.course.CourseFileName));
+    setWindowTitle("Add a New Score -  " + PathFromCore(context_.state.course.CourseFileName));
     build();
     setFixedSize(780, 440);
+    ScaleToFitTexts(*this);
     CenterForm(*this, context_);
 
     nextScoreButton_->setEnabled(false);
@@ -70,20 +68,14 @@ ScoreEntryWindow::ScoreEntryWindow(AppContext& context, QWidget* parent)
 }
 
 QLineEdit* ScoreEntryWindow::addBox(const QString& name, int x, int y, int width) {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(name);
-    box->setGeometry(x, y, width, RowHeight);
+    QLineEdit* box = AddBox(this, name, {x, y, width, RowHeight});
     box->setAlignment(Qt::AlignCenter);
     return box;
 }
 
 QLabel* ScoreEntryWindow::addLabel(const QString& name, const QString& caption, int x, int y,
                                    int width, Qt::Alignment alignment) {
-    auto* label = new QLabel(caption, this);
-    label->setObjectName(name);
-    label->setGeometry(x, y, width, RowHeight);
-    label->setAlignment(alignment);
-    return label;
+    return AddLabel(this, name, caption, {x, y, width, RowHeight}, alignment);
 }
 
 void ScoreEntryWindow::build() {
@@ -158,7 +150,7 @@ void ScoreEntryWindow::build() {
     connect(fairwaysBox_, &QLineEdit::textChanged, this, &ScoreEntryWindow::fairwaysChanged);
     auto keepValue = [this](QLineEdit* box, float core::TypedRound::*field) {
         connect(box, &QLineEdit::textChanged, this, [this, field](const QString& text) {
-            round_.*field = static_cast<float>(core::ReadNumber(text.toStdString()));
+            round_.*field = static_cast<float>(core::ReadNumber(ToCore(text)));
         });
     };
     keepValue(penaltiesBox_, &core::TypedRound::RoundPenalties);
@@ -176,13 +168,9 @@ void ScoreEntryWindow::build() {
     adjusted->setObjectName("AdjustedPanel");
     adjusted->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     adjusted->setGeometry(254, 212, 280, 150);
-    auto panelLabel = [&](QWidget* panel, const QString& name, const QString& caption, int x, int y,
-                          int width, Qt::Alignment alignment) {
-        auto* label = new QLabel(caption, panel);
-        label->setObjectName(name);
-        label->setGeometry(x, y, width, 19);
-        label->setAlignment(alignment);
-        return label;
+    auto panelLabel = [](QWidget* panel, const QString& name, const QString& caption, int x, int y,
+                         int width, Qt::Alignment alignment) {
+        return AddLabel(panel, name, caption, {x, y, width, 19}, alignment);
     };
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     panelLabel(adjusted, "Label68", "Adjusted Gross Scores", 6, 4, 268, centre);
@@ -267,7 +255,7 @@ void ScoreEntryWindow::build() {
 }
 
 void ScoreEntryWindow::scoreChanged(int hole, const QString& text) {
-    int value = core::HoleValueFromText(text.toStdString());
+    int value = core::HoleValueFromText(ToCore(text));
     round_.HoleScore[hole] = value;
     if (value >= core::ScoreQueryFrom) {
         context_.platform.messages.beep();
@@ -275,35 +263,35 @@ void ScoreEntryWindow::scoreChanged(int hole, const QString& text) {
                                         "Score Query", MessageIcon::Information);
     }
     if (hole <= 9)
-        frontScoreLabel_->setText(Q(core::SignedText(round_.FrontScore())));
+        frontScoreLabel_->setText(ToQString(core::SignedText(round_.FrontScore())));
     else
-        backScoreLabel_->setText(Q(core::SignedText(round_.BackScore())));
-    totalScoreLabel_->setText(Q(core::SignedText(round_.TotalScore())));
+        backScoreLabel_->setText(ToQString(core::SignedText(round_.BackScore())));
+    totalScoreLabel_->setText(ToQString(core::SignedText(round_.TotalScore())));
 }
 
 void ScoreEntryWindow::puttsChanged(int hole, const QString& text) {
-    int value = core::HoleValueFromText(text.toStdString());
+    int value = core::HoleValueFromText(ToCore(text));
     round_.HolePutts[hole] = value;
     if (value >= core::PuttsQueryFrom) {
         context_.platform.messages.beep();
         context_.platform.messages.show("Are you sure!", "Score Query", MessageIcon::Information);
     }
     if (hole <= 9)
-        frontPuttsLabel_->setText(Q(core::SignedText(round_.FrontPutts())));
+        frontPuttsLabel_->setText(ToQString(core::SignedText(round_.FrontPutts())));
     else
-        backPuttsLabel_->setText(Q(core::SignedText(round_.BackPutts())));
-    totalPuttsLabel_->setText(Q(core::SignedText(round_.TotalPutts())));
+        backPuttsLabel_->setText(ToQString(core::SignedText(round_.BackPutts())));
+    totalPuttsLabel_->setText(ToQString(core::SignedText(round_.TotalPutts())));
 }
 
 void ScoreEntryWindow::fairwaysChanged(const QString& text) {
-    round_.RoundFairways = static_cast<float>(core::ReadNumber(text.toStdString()));
+    round_.RoundFairways = static_cast<float>(core::ReadNumber(ToCore(text)));
     int available = context_.state.course.FairwaysPerRound;
     if (round_.RoundFairways > available) {
         context_.platform.messages.beep();
         context_.platform.messages.show(
             "Par 3's are not counted in this statistic." + LineBreak +
                 "The maximum number of Fairways available on this course is " +
-                Q(core::SignedText(available)),
+                ToQString(core::SignedText(available)),
             "Incorrect Fairway calculation", MessageIcon::Exclamation);
         fairwaysBox_->clear();
     }
@@ -312,7 +300,7 @@ void ScoreEntryWindow::fairwaysChanged(const QString& text) {
 void ScoreEntryWindow::validateRoundDate() {
     QString text = dateBox_->text();
     core::RoundDateCheck check =
-        core::ValidateRoundDate(text.toStdString(), context_.platform.clock.today());
+        core::ValidateRoundDate(ToCore(text), context_.platform.clock.today());
     if (!check.valid) {
         context_.platform.messages.beep();
         context_.platform.messages.show(text + " is not a valid Date. " +
@@ -328,7 +316,7 @@ void ScoreEntryWindow::showEntryDate() {
     double date = context_.state.entry.EntryDate;
     if (date <= 0)
         date = context_.platform.clock.today();
-    dateBox_->setText(Q(core::FormatDate(date, "mm/dd/yyyy")));
+    dateBox_->setText(ToQString(core::FormatDate(date, "mm/dd/yyyy")));
 }
 
 void ScoreEntryWindow::nextDay() {
@@ -379,8 +367,8 @@ void ScoreEntryWindow::save() {
     if (!written) {
         course = before;
         messages.beep();
-        messages.show("This round has not been saved." + LineBreak + LineBreak + Q(written.error) +
-                          LineBreak + LineBreak +
+        messages.show("This round has not been saved." + LineBreak + LineBreak +
+                          ToQString(written.error) + LineBreak + LineBreak +
                           "The statistics are as they were before this round. Correct the "
                           "problem and click Save again.",
                       "Course File Error", MessageIcon::Critical);
@@ -389,6 +377,7 @@ void ScoreEntryWindow::save() {
 
     savedRound_ = round_;
     savedFigures_ = outcome.figures;
+    emit roundSaved();
     for (size_t i = 0; i < outcome.holesInOne.size(); ++i) {
         PlaySoundIfDevice(context_, "crowd.wav");
         messages.show("Congratulations on your HOLE IN ONE!!!  A nice cold beer would go good "
@@ -432,10 +421,10 @@ core::SaveOutcome ScoreEntryWindow::checkAndFold(core::CourseState& course) {
 void ScoreEntryWindow::showPanels(const core::RoundFigures& figures) {
     core::RoundPanelTexts texts = core::PanelTexts(figures);
     for (size_t i = 0; i < statisticsLabels_.size(); ++i)
-        statisticsLabels_[i]->setText(Q(texts.statistics[i]));
+        statisticsLabels_[i]->setText(ToQString(texts.statistics[i]));
     for (int k = 0; k < core::EscSteps; ++k) {
-        standardLabels_[k]->setText(Q(texts.standard[k]));
-        usgaLabels_[k]->setText(Q(texts.usga[k]));
+        standardLabels_[k]->setText(ToQString(texts.standard[k]));
+        usgaLabels_[k]->setText(ToQString(texts.usga[k]));
     }
 }
 
@@ -506,12 +495,12 @@ void ScoreEntryWindow::handOverToHandicap() {
         // Read into a fresh state, so that a bad file leaves the handicap as it was.
         core::HandicapState loaded;
         core::FileStamp stamp;
-        core::FileResult read = core::LoadHandicapFile(path->toStdString(), loaded, &stamp);
+        core::FileResult read = core::LoadHandicapFile(PathForCore(*path), loaded, &stamp);
         if (!read) {
             context_.platform.messages.beep();
             context_.platform.messages.show("Unable to open this handicap file." + LineBreak +
-                                                LineBreak + Q(read.error) + LineBreak + LineBreak +
-                                                "The handicap has not been changed.",
+                                                LineBreak + ToQString(read.error) + LineBreak +
+                                                LineBreak + "The handicap has not been changed.",
                                             "Handicap File Error", MessageIcon::Critical);
             return;
         }
@@ -528,6 +517,7 @@ void ScoreEntryWindow::handOverToHandicap() {
     entry.PendingPar = whs.par;
     OpenHandicapWindowModal(context_, this);
     updateHandicapButton_->setEnabled(false);
+    emit handicapUpdated();
 }
 
 } // namespace ui

@@ -42,6 +42,11 @@ public:
     // then replaces that round, with the same checks and without congratulations.
     void startCorrection(size_t index, const core::TypedRound& round);
     bool correctionSaved() const { return correcting_ && savedRound_.has_value(); }
+signals:
+    // A round has been folded into the course and its file rewritten.
+    void roundSaved();
+    // The handicap window opened from here has closed; the handicap may have changed.
+    void handicapUpdated();
 
 private:
     void build();

@@ -1,11 +1,15 @@
 #include "ui/entry/scorecard_info_window.h"
 
 #include "platform/three_d_button.h"
+#include "ui/app/controls.h"
+#include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace ui {
 
@@ -14,46 +18,52 @@ ScorecardInfoWindow::ScorecardInfoWindow(AppContext& context, QWidget* parent)
     setObjectName("Form10");
     setWindowTitle("Optional Scorecard Information");
 
-    auto group = [this](const QString& name, int y, int height) {
+    const int boxWidth = fontMetrics().averageCharWidth() * 48;
+    auto group = [this](const QString& name) {
         auto* box = new QGroupBox(this);
         box->setObjectName(name);
-        box->setGeometry(10, y, 400, height);
         return box;
     };
-    auto label = [](QWidget* parent, const QString& name, const QString& caption, int x, int y,
-                    int width) {
-        auto* l = new QLabel(caption, parent);
-        l->setObjectName(name);
-        l->setGeometry(x, y, width, 22);
-        return l;
-    };
-    auto box = [](QWidget* parent, const QString& name, int x, int y, int width) {
-        auto* b = new QLineEdit(parent);
-        b->setObjectName(name);
-        b->setGeometry(x, y, width, 22);
-        return b;
-    };
 
-    QGroupBox* partners = group("Frame1", 8, 112);
-    label(partners, "Label2", "Playing Partners:", 10, 10, 200);
-    partner1_ = box(partners, "Text1", 10, 34, 380);
-    partner2_ = box(partners, "Text2", 10, 58, 380);
-    partner3_ = box(partners, "Text3", 10, 82, 380);
+    QGroupBox* partners = group("Frame1");
+    partner1_ = MakeBox(partners, "Text1");
+    partner2_ = MakeBox(partners, "Text2");
+    partner3_ = MakeBox(partners, "Text3");
+    auto* partnerRows = new QVBoxLayout(partners);
+    partnerRows->addWidget(MakeLabel(partners, "Label2", "Playing Partners:"));
+    for (QLineEdit* b : {partner1_, partner2_, partner3_}) {
+        b->setMinimumWidth(boxWidth);
+        partnerRows->addWidget(b);
+    }
 
-    QGroupBox* weather = group("Frame2", 126, 64);
-    label(weather, "Label4", "Weather Conditions:", 10, 10, 200);
-    weather_ = box(weather, "Text4", 10, 34, 380);
+    QGroupBox* weather = group("Frame2");
+    weather_ = MakeBox(weather, "Text4");
+    auto* weatherRows = new QVBoxLayout(weather);
+    weatherRows->addWidget(MakeLabel(weather, "Label4", "Weather Conditions:"));
+    weatherRows->addWidget(weather_);
 
-    QGroupBox* tournament = group("Frame3", 196, 96);
-    label(tournament, "Label5", "If a Tournament add the following Information:", 10, 8, 380);
-    label(tournament, "Label1", "Tournament Name:", 10, 36, 120);
-    tournamentName_ = box(tournament, "Text5", 132, 36, 258);
-    label(tournament, "Label3", "Your Result:", 10, 64, 120);
-    tournamentResult_ = box(tournament, "Text6", 132, 64, 258);
+    QGroupBox* tournament = group("Frame3");
+    tournamentName_ = MakeBox(tournament, "Text5");
+    tournamentResult_ = MakeBox(tournament, "Text6");
+    auto* tournamentRows = new QGridLayout(tournament);
+    tournamentRows->addWidget(
+        MakeLabel(tournament, "Label5", "If a Tournament add the following Information:"), 0, 0, 1,
+        2);
+    tournamentRows->addWidget(MakeLabel(tournament, "Label1", "Tournament Name:"), 1, 0);
+    tournamentRows->addWidget(tournamentName_, 1, 1);
+    tournamentRows->addWidget(MakeLabel(tournament, "Label3", "Your Result:"), 2, 0);
+    tournamentRows->addWidget(tournamentResult_, 2, 1);
 
-    printButton_ = new platform::ThreeDButton("Print", this);
-    printButton_->setObjectName("SSCommand1");
-    printButton_->setGeometry(170, 300, 80, 40);
+    printButton_ = MakeThreeDButton(this, "SSCommand1", "Print");
+    printButton_->setMinimumSize(fontMetrics().horizontalAdvance("Print") * 3,
+                                 fontMetrics().height() * 2 + 8);
+
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(partners);
+    window->addWidget(weather);
+    window->addWidget(tournament);
+    window->addWidget(printButton_, 0, Qt::AlignHCenter);
+    window->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(partner1_, partner2_);
     setTabOrder(partner2_, partner3_);
@@ -65,7 +75,7 @@ ScorecardInfoWindow::ScorecardInfoWindow(AppContext& context, QWidget* parent)
     core::ScorecardInfo& info = context_.state.scorecard;
     auto keep = [this](QLineEdit* b, std::string& text) {
         connect(b, &QLineEdit::textChanged, this,
-                [&text](const QString& typed) { text = typed.toStdString(); });
+                [&text](const QString& typed) { text = ToCore(typed); });
     };
     keep(partner1_, info.PlayingPartner1);
     keep(partner2_, info.PlayingPartner2);
@@ -75,7 +85,6 @@ ScorecardInfoWindow::ScorecardInfoWindow(AppContext& context, QWidget* parent)
     keep(tournamentResult_, info.TournamentResult);
     connect(printButton_, &QToolButton::clicked, this, &ScorecardInfoWindow::print);
 
-    setFixedSize(420, 350);
     CenterForm(*this, context_);
     info.PartnersGiven = 0;
     info.WeatherGiven = 0;

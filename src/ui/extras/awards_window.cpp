@@ -2,11 +2,17 @@
 
 #include "core/reference_cards.h"
 #include "platform/three_d_button.h"
+#include "ui/app/controls.h"
+#include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace ui {
 namespace {
@@ -15,23 +21,18 @@ struct Row {
     const char* caption;
     const char* captionName;
     const char* fieldName;
-    int top;
+    bool groupEnds; // an etched line follows
 };
 // Top to bottom: the players of the year, the money lists, the scoring trophies.
 constexpr Row Rows[] = {
-    {"PGA Player of the Year", "Label2", "PGAYear", 20},
-    {"LPGA Player of the Year", "Label5", "LPGAYear", 45},
-    {"Leading Money Winner PGA", "Label3", "MoneyPGA", 84},
-    {"Leading Money Winner LPGA", "Label6", "MoneyLPGA", 109},
-    {"Senior Money Winner", "Label8", "SeniorMoney", 134},
-    {"Vardon Trophy", "Label4", "Vardon", 173},
-    {"Vare Trophy", "Label7", "Vare", 198},
+    {"PGA Player of the Year", "Label2", "PGAYear", false},
+    {"LPGA Player of the Year", "Label5", "LPGAYear", true},
+    {"Leading Money Winner PGA", "Label3", "MoneyPGA", false},
+    {"Leading Money Winner LPGA", "Label6", "MoneyLPGA", false},
+    {"Senior Money Winner", "Label8", "SeniorMoney", true},
+    {"Vardon Trophy", "Label4", "Vardon", false},
+    {"Vare Trophy", "Label7", "Vare", false},
 };
-
-constexpr int CaptionLeft = 100;
-constexpr int FieldLeft = 280;
-constexpr int FieldWidth = 215;
-constexpr int RowHeight = 19;
 
 std::string FieldOf(const core::AwardsYear& row, int index) {
     switch (index) {
@@ -53,18 +54,31 @@ std::string FieldOf(const core::AwardsYear& row, int index) {
 }
 
 // An etched separator: a dark line with a light one under it.
-void AddSeparator(QWidget* parent, const char* dark, const char* light, int top) {
+QLayout* AddSeparator(QWidget* parent, const char* dark, const char* light) {
+    auto* pair = new QVBoxLayout;
+    pair->setSpacing(0);
     const std::pair<const char*, QColor> lines[] = {{dark, ShadowColor}, {light, LightColor}};
-    for (int i = 0; i < 2; ++i) {
+    for (const auto& [name, color] : lines) {
         auto* line = new QFrame(parent);
-        line->setObjectName(lines[i].first);
+        line->setObjectName(name);
         line->setFrameShape(QFrame::NoFrame);
         QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, lines[i].second);
+        palette.setColor(QPalette::Window, color);
         line->setPalette(palette);
         line->setAutoFillBackground(true);
-        line->setGeometry(CaptionLeft, top + i, FieldLeft + FieldWidth - CaptionLeft, 1);
+        line->setFixedHeight(1);
+        pair->addWidget(line);
     }
+    return pair;
+}
+
+// The widest text a field shows over every year of the card.
+int WidestField(const QFontMetrics& metrics, int index) {
+    int widest = 0;
+    for (int year = core::FirstAwardsYear; year <= core::LastAwardsYear; ++year)
+        if (const core::AwardsYear* row = core::FindAwardsYear(year))
+            widest = std::max(widest, metrics.horizontalAdvance(ToQString(FieldOf(*row, index))));
+    return widest;
 }
 
 } // namespace
@@ -73,7 +87,7 @@ QString AwardsWindow::ScoringAveragesText() {
     return QStringList{"The VARDON TROPHY is presented to the PGA",
                        "player with the lowest scoring average.", "",
                        "The LPGA recognizes it's lowest scoring", "average with the VARE TROPHY."}
-        .join("\r\n");
+        .join(LineBreak);
 }
 
 AwardsWindow::AwardsWindow(AppContext& context, QWidget* parent)
@@ -85,48 +99,60 @@ AwardsWindow::AwardsWindow(AppContext& context, QWidget* parent)
     white.setColor(QPalette::Base, Qt::white);
     setPalette(white);
 
-    auto* yearLabel = new QLabel("Year", this);
-    yearLabel->setObjectName("Label1");
-    yearLabel->setGeometry(12, 4, 70, 16);
-    yearLabel->setAlignment(Qt::AlignCenter);
-
+    QLabel* yearLabel = MakeLabel(this, "Label1", "Year", Qt::AlignCenter);
     yearBox_ = new QListWidget(this);
     yearBox_->setObjectName("yearbox");
-    yearBox_->setGeometry(12, 22, 70, 236);
     yearBox_->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int year = core::FirstAwardsYear; year <= core::LastAwardsYear; ++year)
         yearBox_->addItem(QString::number(year));
+    yearBox_->setFixedWidth(yearBox_->fontMetrics().horizontalAdvance("00000") +
+                            yearBox_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
     connect(yearBox_, &QListWidget::itemSelectionChanged, this, &AwardsWindow::yearClicked);
+    auto* years = new QVBoxLayout;
+    years->addWidget(yearLabel);
+    years->addWidget(yearBox_);
 
+    auto* card = new QGridLayout;
+    int gridRow = 0;
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const Row& row = Rows[i];
-        auto* caption = new QLabel(row.caption, this);
-        caption->setObjectName(row.captionName);
-        caption->setGeometry(CaptionLeft, row.top, FieldLeft - CaptionLeft - 6, RowHeight);
-        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-        fields_[i] = new QLabel(this);
-        fields_[i]->setObjectName(row.fieldName);
-        fields_[i]->setGeometry(FieldLeft, row.top, FieldWidth, RowHeight);
-        fields_[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        card->addWidget(MakeLabel(this, row.captionName, row.caption), gridRow, 0);
+        fields_[i] = MakeLabel(this, row.fieldName, QString());
         QFont bold = fields_[i]->font();
         bold.setBold(true);
         fields_[i]->setFont(bold);
+        fields_[i]->setMinimumWidth(WidestField(fields_[i]->fontMetrics(), int(i)) +
+                                    fields_[i]->fontMetrics().averageCharWidth());
+        card->addWidget(fields_[i], gridRow++, 1);
+        if (row.groupEnds) {
+            bool first = i < 2;
+            card->addLayout(
+                AddSeparator(this, first ? "Line1" : "Line3", first ? "Line2" : "Line4"), gridRow++,
+                0, 1, 2);
+        }
     }
-    AddSeparator(this, "Line1", "Line2", 73);
-    AddSeparator(this, "Line3", "Line4", 162);
+    card->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 20);
+    card->setRowStretch(gridRow++, 1);
 
-    club_ = new platform::ThreeDButton("Club House", this);
-    club_->setObjectName("Club");
-    club_->setGeometry(CaptionLeft + 60, 228, 100, 30);
+    club_ = MakeThreeDButton(this, "Club", "Club House");
     connect(club_, &QToolButton::clicked, this, &QDialog::accept);
-
-    info_ = new platform::ThreeDButton("Info", this);
-    info_->setObjectName("SSCommand1");
-    info_->setGeometry(CaptionLeft + 220, 228, 100, 30);
+    info_ = MakeThreeDButton(this, "SSCommand1", "Info");
     connect(info_, &QToolButton::clicked, this, &AwardsWindow::showInfo);
+    auto* commands = new QHBoxLayout;
+    commands->addStretch();
+    for (platform::ThreeDButton* button : {club_, info_}) {
+        button->setMinimumSize(button->fontMetrics().horizontalAdvance("Club House") + 24,
+                               button->fontMetrics().height() * 2);
+        commands->addWidget(button);
+        commands->addStretch();
+    }
+    card->addLayout(commands, gridRow, 0, 1, 2);
 
-    setFixedSize(FieldLeft + FieldWidth + 12, 268);
+    auto* window = new QHBoxLayout(this);
+    window->addLayout(years);
+    window->addSpacing(fontMetrics().averageCharWidth() * 2);
+    window->addLayout(card);
+    window->setSizeConstraint(QLayout::SetFixedSize);
     CenterForm(*this, context_);
 }
 
@@ -138,7 +164,7 @@ void AwardsWindow::yearClicked() {
     const core::AwardsYear* row = core::FindAwardsYear(year_.toInt());
     // Every field is written, so nothing of the previous year stays.
     for (std::size_t i = 0; i < fields_.size(); ++i)
-        fields_[i]->setText(row ? QString::fromStdString(FieldOf(*row, int(i))) : QString());
+        fields_[i]->setText(row ? ToQString(FieldOf(*row, int(i))) : QString());
 }
 
 void AwardsWindow::showInfo() {

@@ -2,13 +2,21 @@
 
 #include "core/reference_cards.h"
 #include "platform/picture_box.h"
+#include "ui/app/controls.h"
+#include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ui {
 namespace {
@@ -24,6 +32,7 @@ constexpr int UpperRows[3] = {26, 46, 66};
 constexpr int LowerRows[3] = {152, 172, 192};
 // Rows are 20 pixels apart; one-line fields leave room for the borders between them.
 constexpr int LineHeight = 18;
+constexpr int FieldIndent = 2;
 
 struct Block {
     const char* prefix;
@@ -58,8 +67,24 @@ constexpr Embossed Texts[] = {
 QString RunnerUpText(const std::string& text) {
     QStringList names;
     for (const std::string& name : core::RunnerUpNames(text))
-        names << QString::fromStdString(name);
+        names << ToQString(name);
     return names.join('\n');
+}
+
+// The widest line any year shows in the fields.
+int WidestFieldLine(const QFontMetrics& metrics) {
+    int widest = 0;
+    for (int year = core::FirstMajorsYear; year <= core::LastMajorsYear; ++year) {
+        const core::MajorsYear* row = core::FindMajorsYear(year);
+        if (!row)
+            continue;
+        for (const core::MajorResult& r : row->results)
+            for (const QString& line :
+                 {ToQString(r.winner), ToQString(r.scoreOrCourse), RunnerUpText(r.runnerUp)})
+                for (const QString& part : line.split('\n'))
+                    widest = std::max(widest, metrics.horizontalAdvance(part));
+    }
+    return widest;
 }
 
 } // namespace
@@ -73,45 +98,56 @@ MajorsWindow::MajorsWindow(AppContext& context, QWidget* parent)
     white.setColor(QPalette::Base, Qt::white);
     setPalette(white);
 
+    // The panel keeps its design at the usual font and grows with a larger one, so that
+    // the longest name of any year stays whole.
+    QFontMetrics metrics(font());
+    const double scale =
+        std::max({1.0, double(metrics.height() + 2) / LineHeight,
+                  double(WidestFieldLine(metrics) + 2 * FieldIndent + 4) / FieldWidth});
+    auto scaled = [scale](int pixels) { return int(std::lround(pixels * scale)); };
+
     picture_ = new platform::PictureBox(this);
     picture_->setObjectName("Picture1");
-    picture_->setGeometry(8, 8, 440, 262);
+    picture_->setFixedSize(scaled(440), scaled(262));
 
-    QFontMetrics metrics(font());
     int runnerUpHeight = 3 * metrics.lineSpacing() + 6;
     for (int t = 0; t < core::MajorCount; ++t) {
         const Block& block = Blocks[t];
         const QString prefix = block.prefix;
+        QRect place(scaled(block.column), 0, scaled(FieldWidth), scaled(LineHeight));
         fields_[t][0] =
-            addField(qPrintable(prefix + "_Win"), block.column, block.rows[0], LineHeight);
+            addField(qPrintable(prefix + "_Win"), place.translated(0, scaled(block.rows[0])));
         fields_[t][1] =
-            addField(qPrintable(prefix + "_Sc"), block.column, block.rows[1], LineHeight);
+            addField(qPrintable(prefix + "_Sc"), place.translated(0, scaled(block.rows[1])));
+        place.setHeight(runnerUpHeight);
         fields_[t][2] =
-            addField(qPrintable(prefix + "_RU"), block.column, block.rows[2], runnerUpHeight);
+            addField(qPrintable(prefix + "_RU"), place.translated(0, scaled(block.rows[2])));
         fields_[t][2]->setWordWrap(true);
         fields_[t][2]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
-    auto* yearLabel = new QLabel("Year", this);
-    yearLabel->setObjectName("Label7");
-    yearLabel->setGeometry(462, 8, 70, 16);
-    yearLabel->setAlignment(Qt::AlignCenter);
-
+    QLabel* yearLabel = MakeLabel(this, "Label7", "Year", Qt::AlignCenter);
     yearBox_ = new QListWidget(this);
     yearBox_->setObjectName("Yearbox");
-    yearBox_->setGeometry(462, 26, 70, 196);
     yearBox_->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int year = core::FirstMajorsYear; year <= core::LastMajorsYear; ++year)
         yearBox_->addItem(QString::number(year));
+    yearBox_->setFixedWidth(metrics.horizontalAdvance("00000") +
+                            yearBox_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
     connect(yearBox_, &QListWidget::itemSelectionChanged, this, &MajorsWindow::yearClicked);
 
-    clubHouse_ = new QPushButton("ClubHouse", this);
-    clubHouse_->setObjectName("Command1");
-    clubHouse_->setGeometry(456, 234, 82, 30);
-    clubHouse_->setAutoDefault(false);
+    clubHouse_ = MakeButton(this, "Command1", "ClubHouse");
     connect(clubHouse_, &QPushButton::clicked, this, &QDialog::accept);
 
-    setFixedSize(546, 278);
+    auto* years = new QVBoxLayout;
+    years->addWidget(yearLabel);
+    years->addWidget(yearBox_, 1);
+    years->addWidget(clubHouse_);
+    auto* window = new QHBoxLayout(this);
+    window->setContentsMargins(8, 8, 8, 8);
+    window->addWidget(picture_, 0, Qt::AlignTop);
+    window->addLayout(years);
+    window->setSizeConstraint(QLayout::SetFixedSize);
     CenterForm(*this, context_);
 
     // Drawn once into the panel's kept image, so it stays for the life of the window.
@@ -120,16 +156,16 @@ MajorsWindow::MajorsWindow(AppContext& context, QWidget* parent)
         for (QLabel* field : tournament)
             DrawControlBorder(*field, *picture_);
     for (const Embossed& text : Texts)
-        DrawShadowText(*picture_, text.text, text.x, text.y,
-                       text.title ? TitleColor : CaptionColor);
+        DrawShadowText(*picture_, text.text, int(std::lround(text.x * scale)),
+                       int(std::lround(text.y * scale)), text.title ? TitleColor : CaptionColor);
 }
 
-QLabel* MajorsWindow::addField(const char* name, int x, int y, int height) {
+QLabel* MajorsWindow::addField(const char* name, const QRect& place) {
     auto* field = new QLabel(picture_);
     field->setObjectName(name);
-    field->setGeometry(x, y, FieldWidth, height);
+    field->setGeometry(place);
     field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    field->setIndent(2);
+    field->setIndent(FieldIndent);
     return field;
 }
 
@@ -154,8 +190,8 @@ void MajorsWindow::showYear(const core::MajorsYear* row) {
     // Every field is written, so nothing of the previous year stays.
     for (int t = 0; t < core::MajorCount; ++t) {
         const core::MajorResult* r = row ? &row->results[t] : nullptr;
-        fields_[t][0]->setText(r ? QString::fromStdString(r->winner) : QString());
-        fields_[t][1]->setText(r ? QString::fromStdString(r->scoreOrCourse) : QString());
+        fields_[t][0]->setText(r ? ToQString(r->winner) : QString());
+        fields_[t][1]->setText(r ? ToQString(r->scoreOrCourse) : QString());
         fields_[t][2]->setText(r ? RunnerUpText(r->runnerUp) : QString());
     }
 }

@@ -32,7 +32,7 @@ public:
 private:
     void yearClicked();
     void showYear(const core::MajorsYear* row);
-    QLabel* addField(const char* name, int x, int y, int height);
+    QLabel* addField(const char* name, const QRect& place);
 
     AppContext& context_;
     platform::PictureBox* picture_ = nullptr;

@@ -1,4 +1,5 @@
 #include "ui/extras/trivia_file.h"
+#include "ui/app/qt_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,7 +50,7 @@ QString TriviaFilePath(const AppContext& context) {
 
 QString ResolveTriviaFile(AppContext& context) {
     QString path = TriviaFilePath(context);
-    context.state.trivia.TriviaFile = QFile::encodeName(path).toStdString();
+    context.state.trivia.TriviaFile = PathForCore(path);
     return path;
 }
 
@@ -57,19 +58,19 @@ std::optional<core::TriviaRecord> ReadTriviaFile(const QString& path) {
     if (!QFileInfo(path).isFile())
         return std::nullopt;
     core::TriviaRecord record;
-    if (!core::LoadTriviaFile(QFile::encodeName(path).toStdString(), record))
+    if (!core::LoadTriviaFile(PathForCore(path), record))
         return std::nullopt;
     return record;
 }
 
 bool WriteTriviaFile(const AppContext& context, const QString& path,
                      const core::TriviaRecord& record) {
-    core::FileResult written = core::SaveTriviaFile(QFile::encodeName(path).toStdString(), record);
+    core::FileResult written = core::SaveTriviaFile(PathForCore(path), record);
     if (written)
         return true;
     context.platform.messages.beep();
-    context.platform.messages.show("The trivia progress could not be saved.\r\n\r\n" +
-                                       QString::fromStdString(written.error),
+    context.platform.messages.show("The trivia progress could not be saved." + LineBreak +
+                                       LineBreak + ToQString(written.error),
                                    "Trivia File Error", platform::MessageIcon::Exclamation);
     return false;
 }

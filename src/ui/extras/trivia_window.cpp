@@ -1,6 +1,8 @@
 #include "ui/extras/trivia_window.h"
 
 #include "core/twips.h"
+#include "ui/app/controls.h"
+#include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 #include "ui/extras/trivia_file.h"
 
@@ -8,7 +10,6 @@
 #include <QPushButton>
 
 namespace ui {
-namespace {} // namespace
 
 TriviaWindow::TriviaWindow(AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context), session_(core::TriviaQuestions(), context.state.trivia),
@@ -53,8 +54,9 @@ TriviaWindow::TriviaWindow(AppContext& context, QWidget* parent)
     QPushButton* ok = addButton("Command6", "OK", 5505, 4560, 1455, 435);
     connect(ok, &QPushButton::clicked, this, &TriviaWindow::okClicked);
 
-    CenterForm(*this, context_);
     showSession();
+    ScaleToFitTexts(*this);
+    CenterForm(*this, context_);
     if (session_.seriesComplete()) {
         context_.platform.messages.beep();
         context_.platform.messages.show("You have successfully completed all Trivia Questions."
@@ -65,33 +67,27 @@ TriviaWindow::TriviaWindow(AppContext& context, QWidget* parent)
 
 QLabel* TriviaWindow::addLabel(const QString& name, const QString& text, int left, int top,
                                int width, int height) {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(name);
-    label->setGeometry(TwipsRect(left, top, width, height));
+    QLabel* label = AddLabel(this, name, text, TwipsRect(left, top, width, height));
     labels_[name.mid(5).toInt()] = label;
     return label;
 }
 
 QPushButton* TriviaWindow::addButton(const QString& name, const QString& caption, int left, int top,
                                      int width, int height) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setGeometry(TwipsRect(left, top, width, height));
-    button->setAutoDefault(false);
-    return button;
+    return AddButton(this, name, caption, TwipsRect(left, top, width, height));
 }
 
 void TriviaWindow::showSession() {
-    labels_[1]->setText(QString::fromStdString(session_.questionText()));
+    labels_[1]->setText(ToQString(session_.questionText()));
     for (int k = 1; k <= 4; ++k) {
-        labels_[k + 1]->setText(QString::fromStdString(session_.answerText(k)));
+        labels_[k + 1]->setText(ToQString(session_.answerText(k)));
         answers_[k]->setVisible(session_.answerButtonVisible(k));
     }
-    labels_[6]->setText(QString::fromStdString(session_.prompt()));
-    labels_[7]->setText(QString::fromStdString(session_.questionNumberText()));
-    labels_[8]->setText(QString::fromStdString(session_.pointsText()));
-    labels_[9]->setText(QString::fromStdString(session_.percentText()));
-    labels_[10]->setText(QString::fromStdString(session_.statusText()));
+    labels_[6]->setText(ToQString(session_.prompt()));
+    labels_[7]->setText(ToQString(session_.questionNumberText()));
+    labels_[8]->setText(ToQString(session_.pointsText()));
+    labels_[9]->setText(ToQString(session_.percentText()));
+    labels_[10]->setText(ToQString(session_.statusText()));
 }
 
 void TriviaWindow::answerClicked(int k) {

@@ -1,6 +1,7 @@
 // "Edit Course Specifications" on a course with journaled rounds: a corrected par or
 // yardage can be folded into every round saved since the journal began.
 #include "core/round_history.h"
+#include "ui/app/qt_text.h"
 #include "ui/files/course_edit_window.h"
 
 namespace ui {
@@ -12,10 +13,10 @@ bool CourseEditWindow::offerToFoldRoundsAgain() {
     if (rounds == 0)
         return false;
     const QString which = rounds == 1 ? QString("the round") : QString("the %1 rounds").arg(rounds);
-    if (messages.show("The pars or yardages of this course have changed." + QString("\r\n\r\n") +
+    if (messages.show("The pars or yardages of this course have changed." + LineBreak + LineBreak +
                           "Do you wish to rebuild the statistics of " + which +
-                          " in the round history with the corrected hole data?" +
-                          QString("\r\n\r\n") +
+                          " in the round history with the corrected hole data?" + LineBreak +
+                          LineBreak +
                           "Rounds saved before the history began stay as they were counted.",
                       "Rebuild Statistics", platform::MessageIcon::Question,
                       platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
@@ -23,8 +24,8 @@ bool CourseEditWindow::offerToFoldRoundsAgain() {
     core::FileResult rebuilt = core::RebuildWithHoleData(course);
     if (!rebuilt) {
         messages.beep();
-        messages.show("Unable to save the course file.\r\n\r\n" +
-                          QString::fromStdString(rebuilt.error),
+        messages.show("Unable to save the course file." + LineBreak + LineBreak +
+                          ToQString(rebuilt.error),
                       "Course File Error", platform::MessageIcon::Critical);
     } else {
         context_.state.courseFileStamp = core::CurrentFileStamp(course.CourseFileName);

@@ -5,11 +5,15 @@
 #include "core/number_text.h"
 #include "core/round_history.h"
 #include "platform/picture_box.h"
+#include "ui/app/controls.h"
 #include "ui/app/key_filters.h"
+#include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 #include "ui/files/box_behaviour.h"
 #include "ui/files/file_change_question.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,19 +24,8 @@ namespace {
 
 using platform::MessageIcon;
 
-constexpr int ColumnLeft = 64;
-constexpr int ColumnStep = 56;
-constexpr int BoxWidth = 50;
-constexpr int RowHeight = 22;
-
-const QString Break = "\r\n";
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 double Number(const QString& text) {
-    return core::ReadNumber(text.toStdString());
+    return core::ReadNumber(ToCore(text));
 }
 
 } // namespace
@@ -43,39 +36,51 @@ CourseEditWindow::CourseEditWindow(AppContext& context, QWidget* parent)
     setWindowTitle("Edit Course Specifications");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(600, 328);
+    platform::PictureBox* front = addFrame("Picture1");
+    buildNine(front, 1, 1);
+    platform::PictureBox* back = addFrame("Picture2");
+    buildNine(back, 10, 28);
 
-    buildNine(addFrame("Picture1", 10, 10, 580, 102), 1, 1);
-    buildNine(addFrame("Picture2", 10, 118, 580, 102), 10, 28);
+    platform::PictureBox* ratings = addFrame("Picture3");
+    auto* ratingGrid = new QGridLayout(ratings);
+    ratingGrid->addWidget(MakeLabel(ratings, {}, "Course Rating"), 0, 0);
+    rating_ = addBox(ratings, 55, 6);
+    ratingGrid->addWidget(rating_, 0, 1);
+    ratingGrid->addWidget(MakeLabel(ratings, {}, "Slope Rating"), 1, 0);
+    slope_ = addBox(ratings, 56, 6);
+    ratingGrid->addWidget(slope_, 1, 1);
 
-    platform::PictureBox* ratings = addFrame("Picture3", 10, 226, 230, 60);
-    addCaption(ratings, "Course Rating", 8, 6, 100);
-    rating_ = addBox(ratings, 55, 120, 6, 90);
-    addCaption(ratings, "Slope Rating", 8, 32, 100);
-    slope_ = addBox(ratings, 56, 120, 32, 90);
+    platform::PictureBox* names = addFrame("Picture4");
+    auto* nameGrid = new QGridLayout(names);
+    nameGrid->addWidget(MakeLabel(names, {}, "Name"), 0, 0);
+    name_ = addBox(names, 57);
+    nameGrid->addWidget(name_, 0, 1);
+    nameGrid->addWidget(MakeLabel(names, {}, "Course"), 1, 0);
+    courseName_ = addBox(names, 58);
+    nameGrid->addWidget(courseName_, 1, 1);
+    nameGrid->addWidget(MakeLabel(names, {}, "Tee"), 2, 0);
+    tee_ = addBox(names, 59);
+    nameGrid->addWidget(tee_, 2, 1);
+    nameGrid->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 32);
 
-    platform::PictureBox* names = addFrame("Picture4", 250, 226, 340, 86);
-    addCaption(names, "Name", 8, 6, 60);
-    name_ = addBox(names, 57, 70, 6, 260);
-    addCaption(names, "Course", 8, 32, 60);
-    courseName_ = addBox(names, 58, 70, 32, 260);
-    addCaption(names, "Tee", 8, 58, 60);
-    tee_ = addBox(names, 59, 70, 58, 260);
-
-    auto* save = new QPushButton("Save", this);
-    save->setObjectName("Command1");
-    save->setGeometry(10, 292, 70, 28);
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("Command2");
-    cancel->setGeometry(90, 292, 70, 28);
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("Command3");
-    ok->setGeometry(170, 292, 70, 28);
+    QPushButton* save = MakeButton(this, "Command1", "Save");
+    QPushButton* cancel = MakeButton(this, "Command2", "Cancel");
+    QPushButton* ok = MakeButton(this, "Command3", "OK");
+    auto* commands = new QHBoxLayout;
     for (QPushButton* button : {save, cancel, ok})
-        button->setAutoDefault(false);
+        commands->addWidget(button);
+    commands->addStretch();
     connect(save, &QPushButton::clicked, this, &CourseEditWindow::save);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* window = new QGridLayout(this);
+    window->addWidget(front, 0, 0, 1, 2);
+    window->addWidget(back, 1, 0, 1, 2);
+    window->addWidget(ratings, 2, 0);
+    window->addLayout(commands, 3, 0, Qt::AlignBottom);
+    window->addWidget(names, 2, 1, 2, 1);
+    window->setSizeConstraint(QLayout::SetFixedSize);
 
     QList<QWidget*> order;
     for (int n = 1; n <= 59; ++n)
@@ -104,55 +109,47 @@ CourseEditWindow::CourseEditWindow(AppContext& context, QWidget* parent)
     for (QLineEdit* box : {name_, courseName_, tee_})
         FilterStorableText(*box);
     connect(name_, &QLineEdit::textChanged, this,
-            [&course](const QString& text) { course.PlayerName = text.toStdString(); });
+            [&course](const QString& text) { course.PlayerName = ToCore(text); });
     connect(courseName_, &QLineEdit::textChanged, this,
-            [&course](const QString& text) { course.CourseName = text.toStdString(); });
+            [&course](const QString& text) { course.CourseName = ToCore(text); });
     connect(tee_, &QLineEdit::textChanged, this,
-            [&course](const QString& text) { course.TeeName = text.toStdString(); });
+            [&course](const QString& text) { course.TeeName = ToCore(text); });
 
     load();
 }
 
-platform::PictureBox* CourseEditWindow::addFrame(const QString& name, int left, int top, int width,
-                                                 int height) {
+platform::PictureBox* CourseEditWindow::addFrame(const QString& name) {
     auto* frame = new platform::PictureBox(this);
     frame->setObjectName(name);
-    frame->setGeometry(left, top, width, height);
     return frame;
 }
 
-void CourseEditWindow::addCaption(QWidget* frame, const QString& text, int left, int top,
-                                  int width) {
-    auto* label = new QLabel(text, frame);
-    label->setGeometry(left, top, width, RowHeight);
-}
-
-QLineEdit* CourseEditWindow::addBox(QWidget* frame, int number, int left, int top, int width) {
-    auto* box = new QLineEdit(frame);
-    box->setObjectName(QString("Text%1").arg(number));
-    box->setGeometry(left, top, width, RowHeight);
+QLineEdit* CourseEditWindow::addBox(QWidget* frame, int number, int characters) {
+    QLineEdit* box = MakeBox(frame, QString("Text%1").arg(number), characters);
     SelectWholeTextOnFocus(*box);
     return box;
 }
 
 void CourseEditWindow::buildNine(platform::PictureBox* frame, int firstHole, int firstBox) {
-    addCaption(frame, "Hole", 8, 4, 52);
-    addCaption(frame, "Par", 8, 26, 52);
-    addCaption(frame, "Yards", 8, 50, 52);
-    addCaption(frame, "Hdcp", 8, 74, 52);
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(MakeLabel(frame, {}, "Hole"), 0, 0);
+    grid->addWidget(MakeLabel(frame, {}, "Par"), 1, 0);
+    grid->addWidget(MakeLabel(frame, {}, "Yards"), 2, 0);
+    grid->addWidget(MakeLabel(frame, {}, "Hdcp"), 3, 0);
     for (int i = 0; i < 9; ++i) {
         int h = firstHole + i;
-        int left = ColumnLeft + i * ColumnStep;
-        auto* number = new QLabel(QString::number(h), frame);
-        number->setAlignment(Qt::AlignCenter);
-        number->setGeometry(left, 4, BoxWidth, 18);
-        par_[h] = addBox(frame, firstBox + i, left, 26, BoxWidth);
-        yards_[h] = addBox(frame, firstBox + 9 + i, left, 50, BoxWidth);
-        handicap_[h] = addBox(frame, firstBox + 18 + i, left, 74, BoxWidth);
+        grid->addWidget(MakeLabel(frame, {}, QString::number(h), Qt::AlignCenter), 0, 1 + i);
+        par_[h] = addBox(frame, firstBox + i, 4);
+        yards_[h] = addBox(frame, firstBox + 9 + i, 4);
+        handicap_[h] = addBox(frame, firstBox + 18 + i, 4);
+        grid->addWidget(par_[h], 1, 1 + i);
+        grid->addWidget(yards_[h], 2, 1 + i);
+        grid->addWidget(handicap_[h], 3, 1 + i);
     }
 }
 
 void CourseEditWindow::load() {
+    layout()->activate(); // the frames have their sizes before their edges are drawn
     CenterForm(*this, context_);
     for (const char* name : {"Picture1", "Picture2", "Picture3", "Picture4"})
         DrawInsetFrame(*findChild<platform::PictureBox*>(name));
@@ -166,8 +163,8 @@ void CourseEditWindow::load() {
         context_.state.course = std::move(loaded);
     } else {
         context_.platform.messages.beep();
-        context_.platform.messages.show("Unable to open this course file." + Break + Break +
-                                            Text(read.error),
+        context_.platform.messages.show("Unable to open this course file." + LineBreak + LineBreak +
+                                            ToQString(read.error),
                                         "Course File Error", MessageIcon::Critical);
     }
     fillBoxes();
@@ -178,7 +175,7 @@ void CourseEditWindow::fillBoxes() {
     const core::CourseState& course = context_.state.course;
     auto show = [](QLineEdit* box, const std::string& text) {
         QSignalBlocker quiet(box);
-        box->setText(Text(text));
+        box->setText(ToQString(text));
     };
     for (int h = 1; h <= core::HoleCount; ++h) {
         show(par_[h], core::SignedText(course.HolePar[h]));
@@ -198,8 +195,8 @@ void CourseEditWindow::save() {
     if (std::optional<core::CourseEditRefusal> refusal = core::CheckEditedCourse(course)) {
         QLineEdit* box = boxOf(*refusal);
         messages.beep();
-        messages.show(Text(core::CourseEditRefusalMessage(*refusal, box->text().toStdString())),
-                      Text(core::CourseEditRefusalTitle(*refusal)), MessageIcon::Critical);
+        messages.show(ToQString(core::CourseEditRefusalMessage(*refusal, ToCore(box->text()))),
+                      ToQString(core::CourseEditRefusalTitle(*refusal)), MessageIcon::Critical);
         box->setFocus();
         return;
     }
@@ -210,7 +207,8 @@ void CourseEditWindow::save() {
         return;
     if (core::FileResult result = core::SaveEditedCourse(course); !result) {
         messages.beep();
-        messages.show("Unable to save the course file." + Break + Break + Text(result.error),
+        messages.show("Unable to save the course file." + LineBreak + LineBreak +
+                          ToQString(result.error),
                       "Course File Error", MessageIcon::Critical);
         return;
     }

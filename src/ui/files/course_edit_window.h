@@ -27,9 +27,8 @@ public:
 private:
     // The box a refused value was typed into.
     QLineEdit* boxOf(const core::CourseEditRefusal& refusal) const;
-    platform::PictureBox* addFrame(const QString& name, int left, int top, int width, int height);
-    QLineEdit* addBox(QWidget* frame, int number, int left, int top, int width);
-    void addCaption(QWidget* frame, const QString& text, int left, int top, int width);
+    platform::PictureBox* addFrame(const QString& name);
+    QLineEdit* addBox(QWidget* frame, int number, int characters = 0);
     void buildNine(platform::PictureBox* frame, int firstHole, int firstBox);
     void load();
     void fillBoxes();

@@ -5,16 +5,20 @@
 #include "core/new_course.h"
 #include "core/number_text.h"
 #include "core/round_history.h"
+#include "ui/app/controls.h"
 #include "ui/app/key_filters.h"
-#include "ui/app/main_window.h"
+#include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 #include "ui/files/box_behaviour.h"
 
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace ui {
 namespace {
@@ -23,19 +27,8 @@ using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
 
-constexpr int ColumnLeft = 100;
-constexpr int ColumnStep = 46;
-constexpr int BoxWidth = 40;
-constexpr int RowHeight = 22;
-
-const QString Break = "\r\n";
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 int Value(const QLineEdit* box) {
-    return core::RoundToWhole(core::ReadNumber(box->text().toStdString()));
+    return core::RoundToWhole(core::ReadNumber(ToCore(box->text())));
 }
 
 } // namespace
@@ -46,46 +39,58 @@ NewCourseWindow::NewCourseWindow(AppContext& context, QWidget* parent)
     setWindowTitle("New Course Information");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(580, 366);
-
-    addCaption("NameCaption", "Your Name:", 12, 12, 110);
-    name_ = addBox("Text1", 130, 10, 190);
-    addCaption("CourseCaption", "Golf Course Name:", 12, 38, 110);
-    courseName_ = addBox("Text2", 130, 36, 190);
-    addCaption("TeesCaption", "Tees:", 12, 64, 110);
+    auto* identity = new QGridLayout;
+    identity->addWidget(MakeLabel(this, "NameCaption", "Your Name:"), 0, 0);
+    name_ = MakeBox(this, "Text1");
+    identity->addWidget(name_, 0, 1);
+    identity->addWidget(MakeLabel(this, "CourseCaption", "Golf Course Name:"), 1, 0);
+    courseName_ = MakeBox(this, "Text2");
+    identity->addWidget(courseName_, 1, 1);
+    identity->addWidget(MakeLabel(this, "TeesCaption", "Tees:"), 2, 0);
     tees_ = new QComboBox(this);
     tees_->setObjectName("Combo1");
     tees_->setEditable(true);
     tees_->setInsertPolicy(QComboBox::NoInsert);
-    tees_->setGeometry(130, 62, 150, RowHeight + 2);
-    addCaption("RatingCaption", "Rating:", 350, 12, 95);
-    rating_ = addBox("Text4", 450, 10, 70);
-    addCaption("SlopeCaption", "Slope Rating:", 350, 38, 95);
-    slope_ = addBox("Text14", 450, 36, 70);
+    identity->addWidget(tees_, 2, 1);
+    identity->addWidget(MakeLabel(this, "RatingCaption", "Rating:"), 0, 3);
+    rating_ = MakeBox(this, "Text4", 5);
+    identity->addWidget(rating_, 0, 4);
+    identity->addWidget(MakeLabel(this, "SlopeCaption", "Slope Rating:"), 1, 3);
+    slope_ = MakeBox(this, "Text14", 5);
+    identity->addWidget(slope_, 1, 4);
+    identity->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 30);
+    identity->setColumnMinimumWidth(2, fontMetrics().averageCharWidth() * 3);
 
-    buildNine(1, 98, {5, 6, 7, 8, 9, 10, 11, 12, 13}, {3, 24, 25, 26, 27, 28, 29, 30, 31},
+    auto* holes = new QGridLayout;
+    buildNine(*holes, 0, {5, 6, 7, 8, 9, 10, 11, 12, 13}, {3, 24, 25, 26, 27, 28, 29, 30, 31},
               {43, 44, 45, 46, 47, 48, 49, 50, 51});
-    buildNine(10, 208, {15, 16, 17, 18, 19, 20, 21, 22, 23}, {33, 34, 35, 36, 37, 38, 39, 40, 41},
+    holes->setRowMinimumHeight(4, fontMetrics().height());
+    buildNine(*holes, 5, {15, 16, 17, 18, 19, 20, 21, 22, 23}, {33, 34, 35, 36, 37, 38, 39, 40, 41},
               {52, 53, 54, 55, 56, 57, 58, 59, 60});
-    frontPar_ = addSum("Label21", 118);
-    frontYards_ = addSum("Label23", 144);
-    backPar_ = addSum("Label22", 228);
-    backYards_ = addSum("Label24", 254);
+    frontPar_ = addSum(*holes, "Label21", 1);
+    frontYards_ = addSum(*holes, "Label23", 2);
+    backPar_ = addSum(*holes, "Label22", 6);
+    backYards_ = addSum(*holes, "Label24", 7);
 
-    auto* save = new QPushButton("Save", this);
-    save->setObjectName("Command1");
-    save->setGeometry(130, 322, 100, 28);
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("Command2");
-    cancel->setGeometry(250, 322, 100, 28);
-    auto* help = new QPushButton("Help", this);
-    help->setObjectName("Command3");
-    help->setGeometry(370, 322, 100, 28);
+    QPushButton* save = MakeButton(this, "Command1", "Save");
+    QPushButton* cancel = MakeButton(this, "Command2", "Cancel");
+    QPushButton* help = MakeButton(this, "Command3", "Help");
+    auto* commands = new QHBoxLayout;
+    commands->addStretch();
     for (QPushButton* button : {save, cancel, help})
-        button->setAutoDefault(false);
+        commands->addWidget(button);
+    commands->addStretch();
     connect(save, &QPushButton::clicked, this, &NewCourseWindow::save);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, &NewCourseWindow::showHelp);
+
+    auto* window = new QVBoxLayout(this);
+    window->addLayout(identity);
+    window->addSpacing(fontMetrics().height());
+    window->addLayout(holes);
+    window->addSpacing(fontMetrics().height() / 2);
+    window->addLayout(commands);
+    window->setSizeConstraint(QLayout::SetFixedSize);
 
     // The identity boxes, then all pars, all yardages and all hole handicaps.
     QList<QWidget*> order = {name_, courseName_, tees_, rating_, slope_};
@@ -101,17 +106,17 @@ NewCourseWindow::NewCourseWindow(AppContext& context, QWidget* parent)
     FilterStorableText(*tees_->lineEdit());
     FilterDecimal(*rating_);
     connect(name_, &QLineEdit::textChanged, this,
-            [this](const QString& text) { course_.PlayerName = text.toStdString(); });
+            [this](const QString& text) { course_.PlayerName = ToCore(text); });
     connect(courseName_, &QLineEdit::textChanged, this,
-            [this](const QString& text) { course_.CourseName = text.toStdString(); });
+            [this](const QString& text) { course_.CourseName = ToCore(text); });
     connect(tees_, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { course_.TeeName = text.toStdString(); });
+            [this](const QString& text) { course_.TeeName = ToCore(text); });
     tees_->installEventFilter(this);
     connect(rating_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        course_.CourseRating = static_cast<float>(core::ReadNumber(text.toStdString()));
+        course_.CourseRating = static_cast<float>(core::ReadNumber(ToCore(text)));
     });
     connect(slope_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        course_.CourseSlope = static_cast<float>(core::ReadNumber(text.toStdString()));
+        course_.CourseSlope = static_cast<float>(core::ReadNumber(ToCore(text)));
     });
 
     tees_->addItems({"Blue", "Gold", "Red", "White", "Ladies Red", "Ladies White", "Championship"});
@@ -120,46 +125,33 @@ NewCourseWindow::NewCourseWindow(AppContext& context, QWidget* parent)
     CenterForm(*this, context_);
 }
 
-void NewCourseWindow::addCaption(const QString& name, const QString& text, int left, int top,
-                                 int width) {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(name);
-    label->setGeometry(left, top, width, RowHeight);
+QLabel* NewCourseWindow::addSum(QGridLayout& holes, const QString& name, int row) {
+    QLabel* sum = MakeLabel(this, name, QString(), Qt::AlignRight | Qt::AlignVCenter);
+    sum->setMinimumWidth(fontMetrics().horizontalAdvance("00000") + 4);
+    holes.addWidget(sum, row, 10);
+    return sum;
 }
 
-QLineEdit* NewCourseWindow::addBox(const QString& name, int left, int top, int width) {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(name);
-    box->setGeometry(left, top, width, RowHeight);
-    return box;
-}
-
-QLabel* NewCourseWindow::addSum(const QString& name, int top) {
-    auto* label = new QLabel(this);
-    label->setObjectName(name);
-    label->setGeometry(ColumnLeft + 9 * ColumnStep + 4, top, 56, RowHeight);
-    return label;
-}
-
-void NewCourseWindow::buildNine(int firstHole, int top, const std::array<int, 9>& parBoxes,
+void NewCourseWindow::buildNine(QGridLayout& holes, int top, const std::array<int, 9>& parBoxes,
                                 const std::array<int, 9>& yardBoxes,
                                 const std::array<int, 9>& handicapBoxes) {
+    int firstHole = top == 0 ? 1 : 10;
     QString nine = firstHole == 1 ? "Front" : "Back";
-    addCaption(nine + "HoleCaption", "Hole:", 12, top, 80);
-    addCaption(nine + "ParCaption", "Par:", 12, top + 20, 80);
-    addCaption(nine + "YardsCaption", "Yards:", 12, top + 46, 80);
-    addCaption(nine + "HandicapCaption", "Handicap:", 12, top + 72, 80);
+    holes.addWidget(MakeLabel(this, nine + "HoleCaption", "Hole:"), top, 0);
+    holes.addWidget(MakeLabel(this, nine + "ParCaption", "Par:"), top + 1, 0);
+    holes.addWidget(MakeLabel(this, nine + "YardsCaption", "Yards:"), top + 2, 0);
+    holes.addWidget(MakeLabel(this, nine + "HandicapCaption", "Handicap:"), top + 3, 0);
     for (int i = 0; i < 9; ++i) {
         int h = firstHole + i;
-        int left = ColumnLeft + i * ColumnStep;
-        auto* number = new QLabel(QString::number(h), this);
-        number->setObjectName(QString("HoleNumber%1").arg(h));
-        number->setAlignment(Qt::AlignCenter);
-        number->setGeometry(left, top, BoxWidth, 18);
-
-        par_[h] = addBox(QString("Text%1").arg(parBoxes[i]), left, top + 20, BoxWidth);
-        yards_[h] = addBox(QString("Text%1").arg(yardBoxes[i]), left, top + 46, BoxWidth);
-        handicap_[h] = addBox(QString("Text%1").arg(handicapBoxes[i]), left, top + 72, BoxWidth);
+        holes.addWidget(
+            MakeLabel(this, QString("HoleNumber%1").arg(h), QString::number(h), Qt::AlignCenter),
+            top, 1 + i);
+        par_[h] = MakeBox(this, QString("Text%1").arg(parBoxes[i]), 3);
+        yards_[h] = MakeBox(this, QString("Text%1").arg(yardBoxes[i]), 3);
+        handicap_[h] = MakeBox(this, QString("Text%1").arg(handicapBoxes[i]), 3);
+        holes.addWidget(par_[h], top + 1, 1 + i);
+        holes.addWidget(yards_[h], top + 2, 1 + i);
+        holes.addWidget(handicap_[h], top + 3, 1 + i);
         FilterDigits(*par_[h], 3, 9);
         FilterDigits(*yards_[h], 1, 999);
         FilterDigits(*handicap_[h], 1, 18);
@@ -176,13 +168,13 @@ bool NewCourseWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::FocusOut)
         return QDialog::eventFilter(watched, event);
     if (watched == tees_)
-        course_.TeeName = tees_->currentText().toStdString();
+        course_.TeeName = ToCore(tees_->currentText());
     for (int h = 1; h <= core::HoleCount; ++h) {
         if (watched == par_[h]) {
             course_.HolePar[h] = Value(par_[h]);
             showSums();
         } else if (watched == yards_[h]) {
-            course_.HoleYards[h] = core::ReadNumber(yards_[h]->text().toStdString());
+            course_.HoleYards[h] = core::ReadNumber(ToCore(yards_[h]->text()));
             showSums();
         } else if (watched == handicap_[h]) {
             course_.HoleHandicap[h] = Value(handicap_[h]);
@@ -192,21 +184,21 @@ bool NewCourseWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NewCourseWindow::showSums() {
-    frontPar_->setText(Text(core::SignedText(core::ParSum(course_, 1, 9))));
-    backPar_->setText(Text(core::SignedText(core::ParSum(course_, 10, 18))));
-    frontYards_->setText(Text(core::SignedText(core::YardsSum(course_, 1, 9))));
-    backYards_->setText(Text(core::SignedText(core::YardsSum(course_, 10, 18))));
+    frontPar_->setText(ToQString(core::SignedText(core::ParSum(course_, 1, 9))));
+    backPar_->setText(ToQString(core::SignedText(core::ParSum(course_, 10, 18))));
+    frontYards_->setText(ToQString(core::SignedText(core::YardsSum(course_, 1, 9))));
+    backYards_->setText(ToQString(core::SignedText(core::YardsSum(course_, 10, 18))));
 }
 
 void NewCourseWindow::takeValuesFromBoxes() {
-    course_.PlayerName = name_->text().toStdString();
-    course_.CourseName = courseName_->text().toStdString();
-    course_.TeeName = tees_->currentText().toStdString();
-    course_.CourseRating = static_cast<float>(core::ReadNumber(rating_->text().toStdString()));
-    course_.CourseSlope = static_cast<float>(core::ReadNumber(slope_->text().toStdString()));
+    course_.PlayerName = ToCore(name_->text());
+    course_.CourseName = ToCore(courseName_->text());
+    course_.TeeName = ToCore(tees_->currentText());
+    course_.CourseRating = static_cast<float>(core::ReadNumber(ToCore(rating_->text())));
+    course_.CourseSlope = static_cast<float>(core::ReadNumber(ToCore(slope_->text())));
     for (int h = 1; h <= core::HoleCount; ++h) {
         course_.HolePar[h] = Value(par_[h]);
-        course_.HoleYards[h] = core::ReadNumber(yards_[h]->text().toStdString());
+        course_.HoleYards[h] = core::ReadNumber(ToCore(yards_[h]->text()));
         course_.HoleHandicap[h] = Value(handicap_[h]);
     }
 }
@@ -215,7 +207,7 @@ bool NewCourseWindow::refuse(const std::optional<core::NewCourseRefusal>& refusa
     if (!refusal)
         return false;
     context_.platform.messages.beep();
-    context_.platform.messages.show(Text(refusal->message), Text(refusal->title),
+    context_.platform.messages.show(ToQString(refusal->message), ToQString(refusal->title),
                                     MessageIcon::Critical);
     return true;
 }
@@ -225,10 +217,10 @@ void NewCourseWindow::save() {
     takeValuesFromBoxes();
     if (refuse(core::CheckHolesComplete(course_)))
         return;
-    if (core::RatingsMissing(rating_->text().toStdString(), slope_->text().toStdString())) {
+    if (core::RatingsMissing(ToCore(rating_->text()), ToCore(slope_->text()))) {
         messages.beep();
         MessageAnswer answer =
-            messages.show(Text(core::MissingRatingQuestion()), core::MissingRatingTitle,
+            messages.show(ToQString(core::MissingRatingQuestion()), core::MissingRatingTitle,
                           MessageIcon::Question, MessageButtons::YesNo);
         if (answer != MessageAnswer::Yes)
             return;
@@ -250,13 +242,14 @@ void NewCourseWindow::save() {
         return;
 
     core::CourseState written = core::CourseWithoutStatistics(course_);
-    written.CourseFileName = path->toStdString();
+    written.CourseFileName = PathForCore(*path);
     core::FileStamp stamp;
     if (core::FileResult result =
             core::WriteCourseFile(written, core::CourseFileKind::NewCourse, &stamp);
         !result) {
         messages.beep();
-        messages.show("Unable to save the new course file." + Break + Break + Text(result.error),
+        messages.show("Unable to save the new course file." + LineBreak + LineBreak +
+                          ToQString(result.error),
                       "Course File Error", MessageIcon::Critical);
         return;
     }
@@ -265,8 +258,7 @@ void NewCourseWindow::save() {
     course_ = written;
     context_.state.course = written;
     context_.state.courseFileStamp = stamp;
-    if (context_.mainWindow)
-        context_.mainWindow->disableCourseCommandsAfterNewCourse();
+    emit courseWritten();
 
     if (messages.show("Do you wish to Set up a Another Course.", "", MessageIcon::Question,
                       MessageButtons::YesNo) == MessageAnswer::Yes) {
@@ -294,10 +286,10 @@ void NewCourseWindow::showHelp() {
     context_.platform.messages.show(
         "Enter the par, yards & hole handicap as found on your scorecard." +
             QString(" Press the TAB key between entries. The program will cycle") +
-            " through each category completely before moving on to the next." + Break + Break +
-            "The hole handicap is the difficulty rating of the hole." +
+            " through each category completely before moving on to the next." + LineBreak +
+            LineBreak + "The hole handicap is the difficulty rating of the hole." +
             " Nearly all golf courses allocate the odd numbers in the order" +
-            " of difficulty to the Front 9 and the even numbers to the Back 9." + Break +
+            " of difficulty to the Front 9 and the even numbers to the Back 9." + LineBreak +
             "The hole handicap is most often used in match play events.",
         "How to Enter Scorecard Data", MessageIcon::Exclamation);
 }

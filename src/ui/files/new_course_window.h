@@ -10,6 +10,7 @@
 #include <optional>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 
@@ -26,14 +27,17 @@ public:
     void save();     // "Save"
     void showHelp(); // "Help"
 
+signals:
+    // A new course file has been written and is now the shared course.
+    void courseWritten();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* addBox(const QString& name, int left, int top, int width);
-    void addCaption(const QString& name, const QString& text, int left, int top, int width);
-    QLabel* addSum(const QString& name, int top);
-    void buildNine(int firstHole, int top, const std::array<int, 9>& parBoxes,
+    QLabel* addSum(QGridLayout& holes, const QString& name, int row);
+    // One nine's rows of the hole grid, from grid row `top` (0 for the front nine).
+    void buildNine(QGridLayout& holes, int top, const std::array<int, 9>& parBoxes,
                    const std::array<int, 9>& yardBoxes, const std::array<int, 9>& handicapBoxes);
     void showSums();
     void takeValuesFromBoxes();

@@ -3,13 +3,16 @@
 #include "core/handicap_file.h"
 #include "core/number_text.h"
 #include "platform/picture_box.h"
+#include "ui/app/controls.h"
 #include "ui/app/key_filters.h"
-#include "ui/app/main_window.h"
+#include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace ui {
 namespace {
@@ -18,10 +21,8 @@ using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
 
-const QString Break = "\r\n";
-
 int WholeValue(const QString& text) {
-    return core::RoundToWhole(core::ReadNumber(text.toStdString()));
+    return core::RoundToWhole(core::ReadNumber(ToCore(text)));
 }
 
 } // namespace
@@ -32,37 +33,36 @@ NewHandicapWindow::NewHandicapWindow(AppContext& context, QWidget* parent)
     setWindowTitle("Create a NEW Handicap file");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(420, 196);
-
     auto* frame = new platform::PictureBox(this);
     frame->setObjectName("Picture1");
-    frame->setGeometry(10, 10, 400, 134);
-    auto* nameCaption = new QLabel("Your Name:", frame);
-    nameCaption->setObjectName("Label1");
-    nameCaption->setGeometry(10, 10, 380, 20);
-    name_ = new QLineEdit(frame);
-    name_->setObjectName("Text1");
-    name_->setGeometry(10, 32, 250, 22);
-    auto* slopeCaption =
-        new QLabel("Slope rating of Tee most frequently played by membership of your club.", frame);
-    slopeCaption->setObjectName("Label2");
+    name_ = MakeBox(frame, "Text1");
+    name_->setMinimumWidth(fontMetrics().averageCharWidth() * 32);
+    QLabel* slopeCaption = MakeLabel(
+        frame, "Label2", "Slope rating of Tee most frequently played by membership of your club.");
     slopeCaption->setWordWrap(true);
-    slopeCaption->setGeometry(10, 62, 380, 36);
-    slope_ = new QLineEdit(frame);
-    slope_->setObjectName("Text2");
-    slope_->setGeometry(10, 102, 80, 22);
+    // Two lines at any font.
+    slopeCaption->setMinimumWidth(
+        slopeCaption->fontMetrics().horizontalAdvance(slopeCaption->text()) / 2 +
+        slopeCaption->fontMetrics().averageCharWidth() * 8);
+    slope_ = MakeBox(frame, "Text2", 5);
+    auto* fields = new QVBoxLayout(frame);
+    fields->addWidget(MakeLabel(frame, "Label1", "Your Name:"));
+    fields->addWidget(name_, 0, Qt::AlignLeft);
+    fields->addWidget(slopeCaption);
+    fields->addWidget(slope_, 0, Qt::AlignLeft);
 
-    auto* save = new QPushButton("Save", this);
-    save->setObjectName("Command1");
-    save->setGeometry(10, 156, 90, 28);
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("Command2");
-    cancel->setGeometry(110, 156, 90, 28);
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("Command3");
-    ok->setGeometry(210, 156, 90, 28);
+    QPushButton* save = MakeButton(this, "Command1", "Save");
+    QPushButton* cancel = MakeButton(this, "Command2", "Cancel");
+    QPushButton* ok = MakeButton(this, "Command3", "OK");
+    auto* commands = new QHBoxLayout;
     for (QPushButton* button : {save, cancel, ok})
-        button->setAutoDefault(false);
+        commands->addWidget(button);
+    commands->addStretch();
+
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(frame);
+    window->addLayout(commands);
+    window->setSizeConstraint(QLayout::SetFixedSize);
     connect(save, &QPushButton::clicked, this, &NewHandicapWindow::save);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -73,7 +73,7 @@ NewHandicapWindow::NewHandicapWindow(AppContext& context, QWidget* parent)
 
     FilterStorableText(*name_);
     connect(name_, &QLineEdit::textChanged, this,
-            [this](const QString& text) { handicap_.HandicapPlayerName = text.toStdString(); });
+            [this](const QString& text) { handicap_.HandicapPlayerName = ToCore(text); });
     connect(slope_, &QLineEdit::textChanged, this,
             [this](const QString& text) { handicap_.HomeSlope = WholeValue(text); });
 
@@ -85,10 +85,10 @@ void NewHandicapWindow::save() {
     if (slope_->text().isEmpty()) {
         messages.beep();
         MessageAnswer answer = messages.show(
-            "You have not indicated a home slope rating." + Break + Break +
-                " You will have to manually use the slope" + Break +
-                " index converter found in the HANDICAP MENU" + Break +
-                " or the one on the handicapping dialog box" + Break +
+            "You have not indicated a home slope rating." + LineBreak + LineBreak +
+                " You will have to manually use the slope" + LineBreak +
+                " index converter found in the HANDICAP MENU" + LineBreak +
+                " or the one on the handicapping dialog box" + LineBreak +
                 " to obtain a handicap for your home course.",
             "Home course slope rating missing!", MessageIcon::Critical, MessageButtons::YesNo);
         if (answer != MessageAnswer::Yes)
@@ -105,15 +105,15 @@ void NewHandicapWindow::save() {
         return;
 
     core::HandicapState created = handicap_;
-    created.HandicapFileName = path->toStdString();
-    if (core::ReadNumber(slope_->text().toStdString()) == 0)
+    created.HandicapFileName = PathForCore(*path);
+    if (core::ReadNumber(ToCore(slope_->text())) == 0)
         created.HomeSlope = 0;
     core::ClearHandicapRounds(created);
     core::FileStamp stamp;
     if (core::FileResult result = core::SaveHandicapFile(created, &stamp); !result) {
         messages.beep();
-        messages.show("Unable to create the handicap file." + Break + Break +
-                          QString::fromStdString(result.error),
+        messages.show("Unable to create the handicap file." + LineBreak + LineBreak +
+                          ToQString(result.error),
                       "Handicap File Error", MessageIcon::Critical);
         return;
     }

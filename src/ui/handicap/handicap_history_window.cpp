@@ -2,6 +2,7 @@
 
 #include "core/handicap_history.h"
 #include "platform/chart_control.h"
+#include "ui/app/qt_text.h"
 #include "ui/files/file_change_question.h"
 #include "ui/handicap/round_edit_dialog.h"
 
@@ -14,10 +15,6 @@
 
 namespace ui {
 namespace {
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 const QStringList Headings = {"Date",    "Adj Score",  "Rating", "Slope",    "T",
                               "WHS Adj", "Slope Diff", "Index",  "WHS Diff", "WHS Index"};
@@ -85,7 +82,7 @@ void HandicapHistoryWindow::fill() {
                                       &r.whsDifferential,
                                       &r.whsIndex};
         for (int column = 0; column < Headings.size(); ++column) {
-            auto* item = new QTableWidgetItem(Text(*cells[column]));
+            auto* item = new QTableWidgetItem(ToQString(*cells[column]));
             item->setTextAlignment(Qt::AlignCenter);
             table_->setItem(i, column, item);
         }
@@ -99,7 +96,7 @@ void HandicapHistoryWindow::fill() {
     if (journal_.status == core::JournalReading::Status::Missing)
         why = "No round has been saved into this handicap file's journal yet.";
     else if (!journal_.editable())
-        why = Text(journal_.reason) + " The history can be read but not changed.";
+        why = ToQString(journal_.reason) + " The history can be read but not changed.";
     reason_->setText(why);
     reason_->setVisible(!why.isEmpty());
 }
@@ -115,8 +112,8 @@ bool HandicapHistoryWindow::rewrite(std::vector<core::JournalRound> rounds) {
     if (!ok) {
         context_.platform.messages.beep();
         context_.platform.messages.show(
-            "The change could not be saved.\r\n\r\n" +
-                Text(!saved.journal ? saved.journal.error : saved.handicapFile.error),
+            "The change could not be saved." + LineBreak + LineBreak +
+                ToQString(!saved.journal ? saved.journal.error : saved.handicapFile.error),
             "Handicap History", platform::MessageIcon::Critical);
     }
     fill();
@@ -130,7 +127,7 @@ bool HandicapHistoryWindow::correctRound(int row, const core::RoundEditTexts& te
     auto checked = core::CheckEditedRound(texts);
     if (const std::string* refusal = std::get_if<std::string>(&checked)) {
         context_.platform.messages.beep();
-        context_.platform.messages.show(Text(*refusal), "Invalid Round",
+        context_.platform.messages.show(ToQString(*refusal), "Invalid Round",
                                         platform::MessageIcon::Exclamation);
         return false;
     }

@@ -9,6 +9,8 @@
 #include "core/whs_report.h"
 #include "platform/picture_box.h"
 #include "platform/three_d_button.h"
+#include "ui/app/controls.h"
+#include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 #include "ui/files/file_change_question.h"
 #include "ui/handicap/handicap_history_window.h"
@@ -36,32 +38,6 @@ constexpr int CellHeight = 15;
 constexpr std::array<int, 4> ColumnLeft = {52, 134, 178, 228};
 constexpr std::array<int, 4> ColumnWidth = {74, 36, 42, 42};
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, QRect at) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setGeometry(at);
-    return label;
-}
-
-QLineEdit* AddBox(QWidget* parent, const QString& name, QRect at) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setGeometry(at);
-    return box;
-}
-
-platform::ThreeDButton* AddButton(QWidget* parent, const QString& name, const QString& caption,
-                                  QRect at) {
-    auto* button = new platform::ThreeDButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(at);
-    return button;
-}
-
 // Label numbers of a grid row: rows 1..10 start at Label3, rows 11..20 at Label43; the
 // four columns are ten labels apart.
 int CellLabelNumber(int row, int column) {
@@ -81,6 +57,7 @@ HandicapWindow::HandicapWindow(AppContext& context, QWidget* parent)
     setAutoFillBackground(true);
     setFixedSize(640, 516);
     buildControls();
+    ScaleToFitTexts(*this);
     CenterForm(*this, context_);
     drawGridBorders();
     reload();
@@ -110,13 +87,13 @@ void HandicapWindow::buildControls() {
     AddLabel(this, "SlopeCaption", "Slope Rating:", {200, 374, 134, 20});
     slope_ = AddBox(this, "Text4", {336, 372, 52, 22});
     connect(score_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        context_.state.entry.EntryAdjustedScore = core::EntryScoreValue(text.toStdString());
+        context_.state.entry.EntryAdjustedScore = core::EntryScoreValue(ToCore(text));
     });
     connect(rating_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        context_.state.entry.EntryCourseRating = core::EntryRatingValue(text.toStdString());
+        context_.state.entry.EntryCourseRating = core::EntryRatingValue(ToCore(text));
     });
     connect(slope_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        context_.state.entry.EntrySlopeRating = core::EntryRatingValue(text.toStdString());
+        context_.state.entry.EntrySlopeRating = core::EntryRatingValue(ToCore(text));
     });
 
     AddLabel(this, "TournamentCaption", "Tournament Score:", {12, 404, 112, 20});
@@ -134,11 +111,11 @@ void HandicapWindow::buildControls() {
     grossLabel_ = AddLabel(this, "Label83", "Enter Gross Score", {226, 404, 108, 20});
     gross_ = AddBox(this, "Text5", {336, 402, 52, 22});
 
-    save_ = AddButton(this, "SSCommand5", "Save Differential", {400, 340, 114, 56});
-    next_ = AddButton(this, "SSCommand4", "Next Differential", {518, 340, 114, 56});
-    auto* print = AddButton(this, "SSCommand3", "Print", {400, 402, 74, 56});
-    auto* graph = AddButton(this, "SSCommand1", "View Graph", {479, 402, 74, 56});
-    done_ = AddButton(this, "SSCommand6", "Done", {558, 402, 74, 56});
+    save_ = AddThreeDButton(this, "SSCommand5", "Save Differential", {400, 340, 114, 56});
+    next_ = AddThreeDButton(this, "SSCommand4", "Next Differential", {518, 340, 114, 56});
+    auto* print = AddThreeDButton(this, "SSCommand3", "Print", {400, 402, 74, 56});
+    auto* graph = AddThreeDButton(this, "SSCommand1", "View Graph", {479, 402, 74, 56});
+    done_ = AddThreeDButton(this, "SSCommand6", "Done", {558, 402, 74, 56});
     connect(save_, &QToolButton::clicked, this, &HandicapWindow::saveRound);
     connect(next_, &QToolButton::clicked, this, &HandicapWindow::nextDifferential);
     connect(print, &QToolButton::clicked, this, &HandicapWindow::printReport);
@@ -162,7 +139,7 @@ void HandicapWindow::buildControls() {
         value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         value->setAlignment(Qt::AlignCenter);
     }
-    auto* converter = AddButton(this, "SSCommand2", "Index Converter", {520, 4, 112, 52});
+    auto* converter = AddThreeDButton(this, "SSCommand2", "Index Converter", {520, 4, 112, 52});
     connect(converter, &QToolButton::clicked, this, &HandicapWindow::openIndexConverter);
 
     // The grid of the last 20 rounds, two halves of ten rows.
@@ -247,9 +224,9 @@ void HandicapWindow::reload() {
     hideGrossScore();
     showState();
     if (entry.PendingAdjustedScore > 0) {
-        score_->setText(Text(core::PlainText(entry.PendingAdjustedScore)));
-        rating_->setText(Text(core::PlainText(context_.state.course.CourseRating)));
-        slope_->setText(Text(core::PlainText(context_.state.course.CourseSlope)));
+        score_->setText(ToQString(core::PlainText(entry.PendingAdjustedScore)));
+        rating_->setText(ToQString(core::PlainText(context_.state.course.CourseRating)));
+        slope_->setText(ToQString(core::PlainText(context_.state.course.CourseSlope)));
     }
     save_->setEnabled(true);
     next_->setEnabled(true);
@@ -257,7 +234,8 @@ void HandicapWindow::reload() {
 }
 
 void HandicapWindow::showState() {
-    setWindowTitle("Handicap Information -  " + Text(context_.state.handicap.HandicapFileName));
+    setWindowTitle("Handicap Information -  " +
+                   PathFromCore(context_.state.handicap.HandicapFileName));
     showHandicaps(core::CourseHandicapMoment::Opening);
     clearGrid();
     refreshHandicapGrid();
@@ -272,6 +250,8 @@ void HandicapWindow::showWhsFigures() {
 void HandicapWindow::openHistory() {
     HandicapHistoryWindow history(context_, this);
     connect(&history, &HandicapHistoryWindow::roundsChanged, this, &HandicapWindow::showState);
+    // The main window shows the index and the rounds kept, as after a saved round.
+    connect(&history, &HandicapHistoryWindow::roundsChanged, this, &HandicapWindow::roundSaved);
     history.exec();
 }
 
@@ -287,16 +267,21 @@ void HandicapWindow::clearGrid() {
 
 void HandicapWindow::showHandicaps(core::CourseHandicapMoment moment) {
     const core::HandicapState& h = context_.state.handicap;
-    preSlope_->setText(Text(core::PreSlopeHandicapText(h)));
-    index_->setText(Text(core::HandicapIndexText(h)));
-    courseHandicap_->setText(Text(core::CourseHandicapText(h, moment)));
+    preSlope_->setText(ToQString(core::PreSlopeHandicapText(h)));
+    index_->setText(ToQString(core::HandicapIndexText(h)));
+    courseHandicap_->setText(ToQString(core::CourseHandicapText(h, moment)));
 }
 
 void HandicapWindow::showEntryDate() {
     double day = context_.state.entry.EntryDate;
     if (!(day > 0))
         day = context_.platform.clock.today();
-    date_->setText(Text(core::FormatDate(day, "mm/dd/yyyy")));
+    date_->setText(ToQString(core::FormatDate(day, "mm/dd/yyyy")));
+}
+
+void HandicapWindow::followEntryDate() {
+    dateRefused_ = false;
+    showEntryDate();
 }
 
 void HandicapWindow::hideGrossScore() {
@@ -318,11 +303,11 @@ bool HandicapWindow::eventFilter(QObject* watched, QEvent* event) {
 void HandicapWindow::validateEntryDate() {
     QString text = date_->text();
     core::EntryDateReading reading =
-        core::ReadEntryDate(text.toStdString(), context_.platform.clock.today());
+        core::ReadEntryDate(ToCore(text), context_.platform.clock.today());
     if (!reading.valid) {
         dateRefused_ = true;
         context_.platform.messages.beep();
-        context_.platform.messages.show(Text(core::InvalidDateMessage(text.toStdString())),
+        context_.platform.messages.show(ToQString(core::InvalidDateMessage(ToCore(text))),
                                         core::InvalidDateTitle, platform::MessageIcon::Exclamation);
         date_->setFocus();
         return;
@@ -354,12 +339,12 @@ void HandicapWindow::saveRound() {
             return;
     }
 
-    const std::string ratingText = rating_->text().toStdString();
-    const std::string slopeText = slope_->text().toStdString();
+    const std::string ratingText = ToCore(rating_->text());
+    const std::string slopeText = ToCore(slope_->text());
     if (core::RatingsMissing(ratingText, slopeText)) {
         messages.beep();
         platform::MessageAnswer answer =
-            messages.show(Text(core::MissingRatingQuestion()), core::MissingRatingTitle,
+            messages.show(ToQString(core::MissingRatingQuestion()), core::MissingRatingTitle,
                           platform::MessageIcon::Question, platform::MessageButtons::YesNo);
         if (answer != platform::MessageAnswer::Yes)
             return;
@@ -374,7 +359,7 @@ void HandicapWindow::saveRound() {
     round.slopeRating = entry.EntrySlopeRating;
     round.tournament = yes_->isChecked();
     if (round.tournament)
-        round.grossScore = core::GrossScoreValue(gross_->text().toStdString());
+        round.grossScore = core::GrossScoreValue(ToCore(gross_->text()));
 
     std::optional<core::EntryRefusal> refusal = core::CheckRoundEntry(
         entry.EntryAdjustedScore, entry.EntryCourseRating, entry.EntrySlopeRating);
@@ -382,7 +367,7 @@ void HandicapWindow::saveRound() {
         refusal = core::CheckGrossScore(round.grossScore);
     if (refusal) {
         messages.beep();
-        messages.show(Text(refusal->message), Text(refusal->title),
+        messages.show(ToQString(refusal->message), ToQString(refusal->title),
                       platform::MessageIcon::Exclamation);
         QLineEdit* box = refusal->box == core::EntryBox::Score    ? score_
                          : refusal->box == core::EntryBox::Rating ? rating_
@@ -404,19 +389,19 @@ void HandicapWindow::saveRound() {
     // The handed-over WHS score belongs to that one round.
     entry.PendingWhsAdjustedScore = 0;
 
-    counting_->setText(Text(core::SignedText(results.at(0).counting)));
-    highest_->setText(Text(core::SignedText(results.at(0).highest)));
+    counting_->setText(ToQString(core::SignedText(results.at(0).counting)));
+    highest_->setText(ToQString(core::SignedText(results.at(0).highest)));
     showHandicaps(core::CourseHandicapMoment::AfterSave);
 
     if (saved.handicapFile)
         context_.state.handicapFileStamp = saved.handicapFileStamp;
     if (!saved.handicapFile) {
-        reportFailedSave(Text(saved.handicapFile.error));
+        reportFailedSave(ToQString(saved.handicapFile.error));
     } else if (!saved.journal) {
         context_.platform.messages.show(
-            "The round was saved, but not in the journal of rounds beside the handicap "
-            "file.\r\n\r\n" +
-                Text(saved.journal.error) + "\r\n\r\nThe WHS index does not include this round.",
+            "The round was saved, but not in the journal of rounds beside the handicap file." +
+                LineBreak + LineBreak + ToQString(saved.journal.error) + LineBreak + LineBreak +
+                "The WHS index does not include this round.",
             "Handicap Journal Not Saved", platform::MessageIcon::Exclamation);
     }
 
@@ -425,6 +410,7 @@ void HandicapWindow::saveRound() {
     done_->setFocus();
     next_->setEnabled(true);
     save_->setEnabled(false);
+    emit roundSaved();
 }
 
 void HandicapWindow::reportFailedSave(const QString& reason) {
@@ -432,8 +418,9 @@ void HandicapWindow::reportFailedSave(const QString& reason) {
     // again, this one with it.
     context_.platform.messages.beep();
     context_.platform.messages.show(
-        "The round was added, but the handicap file could not be saved.\r\n\r\n" + reason +
-            "\r\n\r\nThe file will be written again with the next round you save.",
+        "The round was added, but the handicap file could not be saved." + LineBreak + LineBreak +
+            reason + LineBreak + LineBreak +
+            "The file will be written again with the next round you save.",
         "Handicap File Not Saved", platform::MessageIcon::Critical);
 }
 
@@ -443,17 +430,17 @@ void HandicapWindow::refreshHandicapGrid() {
         core::HandicapGridRow texts = core::GridRow(h, row);
         if (!texts.shown)
             continue;
-        cells_[row][0]->setText(Text(texts.date));
+        cells_[row][0]->setText(ToQString(texts.date));
         if (!texts.score.empty())
-            cells_[row][1]->setText(Text(texts.score));
-        cells_[row][2]->setText(Text(texts.preSlope));
-        cells_[row][3]->setText(Text(texts.slope));
+            cells_[row][1]->setText(ToQString(texts.score));
+        cells_[row][2]->setText(ToQString(texts.preSlope));
+        cells_[row][3]->setText(ToQString(texts.slope));
         setSlopeCellColour(cells_[row][3], texts.tournament);
-        counting_->setText(Text(core::SignedText(core::CountingNumber(row))));
+        counting_->setText(ToQString(core::SignedText(core::CountingNumber(row))));
     }
     std::string highest = core::HighestDifferentialText(h);
     if (!highest.empty())
-        highest_->setText(Text(highest));
+        highest_->setText(ToQString(highest));
 }
 
 void HandicapWindow::nextDifferential() {

@@ -30,6 +30,8 @@ public:
 
     // Starts again from the shared state, as a newly opened window does.
     void reload();
+    // Shows the shared entry date again, after another window has reset it.
+    void followEntryDate();
     // Shows the current handicaps and grid, leaving the entry boxes as they are.
     void showState();
 
@@ -49,6 +51,11 @@ public:
     QLabel* cell(int row, int column) const;
 
     void done(int result) override;
+
+signals:
+    // A round has been added to the handicap state (and, when possible, to its file), or
+    // the rounds were corrected or removed in the history.
+    void roundSaved();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

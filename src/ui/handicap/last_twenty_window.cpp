@@ -2,26 +2,24 @@
 
 #include "platform/chart_control.h"
 #include "platform/three_d_button.h"
+#include "ui/app/controls.h"
 #include "ui/app/window_routines.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace ui {
 namespace {
 
-constexpr int WindowWidth = 640;
-constexpr int ChartLeft = 8;
 constexpr int ChartWidth = 456;
 constexpr int MinimumChartHeight = 360;
-constexpr int SideLeft = ChartLeft + ChartWidth + 8;
-constexpr int SideWidth = WindowWidth - SideLeft - 8;
 constexpr int ButtonHeight = 28;
-constexpr int ButtonGap = 4;
 
 } // namespace
 
@@ -33,54 +31,54 @@ LastTwentyWindow::LastTwentyWindow(AppContext& context, QWidget* parent)
     setObjectName("Form15");
     setWindowTitle("Last 20 Scores");
     buildMenus();
-    const int top = menuBar_->sizeHint().height() + 8;
 
     chart_ = new platform::ChartControl(this);
     chart_->setObjectName("Graph1");
-    chart_->setGeometry(ChartLeft, top, ChartWidth, MinimumChartHeight);
+    chart_->setMinimumSize(ChartWidth, MinimumChartHeight);
     // Flat bars at every opening; greens and fairways in the legend's colours.
     chart_->set(core::ChartProperty::ChartType, double(core::ChartType::Bar));
     chart_->setSetColor(1, GreensColor);
     chart_->setSetColor(2, FairwaysColor);
 
+    auto* side = new QVBoxLayout;
     struct Button {
         const char* name;
         const char* caption;
         void (LastTwentyWindow::*show)();
         core::RecentChart chart;
     };
-    auto panel = [&](const char* name, int y, std::initializer_list<Button> buttons) {
+    auto panel = [&](const char* name, std::initializer_list<Button> buttons) {
         auto* frame = new platform::ThreeDPanel(this);
         frame->setObjectName(name);
-        int height = int(buttons.size()) * (ButtonHeight + ButtonGap) + ButtonGap + 4;
-        frame->setGeometry(SideLeft, y, SideWidth, height);
-        int row = 0;
+        // The panel's own caption is not used: its buttons take its place.
+        frame->findChild<QLabel*>()->hide();
+        auto* column = static_cast<QVBoxLayout*>(frame->layout());
+        column->setContentsMargins(6, 6, 6, 6);
+        column->setSpacing(4);
         for (const Button& b : buttons) {
-            auto* button = new QPushButton(b.caption, frame);
-            button->setObjectName(b.name);
-            button->setGeometry(6, 4 + ButtonGap + row++ * (ButtonHeight + ButtonGap),
-                                SideWidth - 12, ButtonHeight);
+            QPushButton* button = MakeButton(frame, b.name, b.caption);
+            button->setMinimumHeight(ButtonHeight);
+            column->addWidget(button);
             if (b.show)
                 connect(button, &QPushButton::clicked, this, b.show);
             else
                 connect(button, &QPushButton::clicked, this, [this, c = b.chart] { showChart(c); });
         }
-        return y + height;
+        side->addWidget(frame);
     };
-    int y = panel("SSPanel1", top,
-                  {{"Command8", "18 Hole Scores", nullptr, core::RecentChart::RoundScores},
-                   {"Command7", "Front 9 Scores", nullptr, core::RecentChart::FrontScores},
-                   {"Command6", "Back 9 Scores", nullptr, core::RecentChart::BackScores}});
-    y = panel("SSPanel2", y + 8,
-              {{"Command1", "18 Hole Putts", nullptr, core::RecentChart::RoundPutts},
-               {"Command2", "Front 9 Putts", nullptr, core::RecentChart::FrontPutts},
-               {"Command3", "Back 9 Putts", nullptr, core::RecentChart::BackPutts},
-               {"Command5", "Fways and Greens", &LastTwentyWindow::showFairwaysAndGreens,
-                core::RecentChart::Load}});
+    panel("SSPanel1", {{"Command8", "18 Hole Scores", nullptr, core::RecentChart::RoundScores},
+                       {"Command7", "Front 9 Scores", nullptr, core::RecentChart::FrontScores},
+                       {"Command6", "Back 9 Scores", nullptr, core::RecentChart::BackScores}});
+    panel("SSPanel2", {{"Command1", "18 Hole Putts", nullptr, core::RecentChart::RoundPutts},
+                       {"Command2", "Front 9 Putts", nullptr, core::RecentChart::FrontPutts},
+                       {"Command3", "Back 9 Putts", nullptr, core::RecentChart::BackPutts},
+                       {"Command5", "Fways and Greens", &LastTwentyWindow::showFairwaysAndGreens,
+                        core::RecentChart::Load}});
 
-    // The legend of the fairways-and-greens chart: a filled box before each name.
+    // The legend of the fairways-and-greens chart: a filled box before each name. Its
+    // room stays while it is hidden, so that nothing moves when it comes and goes.
     auto legendRow = [&](const char* boxName, const QColor& color, const char* labelName,
-                         const char* caption, int rowTop) {
+                         const char* caption) {
         auto* box = new QLineEdit(this);
         box->setObjectName(boxName);
         box->setReadOnly(true);
@@ -88,30 +86,45 @@ LastTwentyWindow::LastTwentyWindow(AppContext& context, QWidget* parent)
         QPalette palette = box->palette();
         palette.setColor(QPalette::Base, color);
         box->setPalette(palette);
-        box->setGeometry(SideLeft + 8, rowTop, 18, 18);
-        auto* label = new QLabel(caption, this);
-        label->setObjectName(labelName);
-        label->setGeometry(SideLeft + 34, rowTop, SideWidth - 42, 18);
-        legend_.push_back(box);
-        legend_.push_back(label);
+        box->setFixedSize(18, 18);
+        QLabel* label = MakeLabel(this, labelName, caption);
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(8, 0, 0, 0);
+        row->addWidget(box);
+        row->addWidget(label, 1);
+        side->addLayout(row);
+        for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(label)}) {
+            QSizePolicy policy = w->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(policy);
+            legend_.push_back(w);
+        }
     };
-    legendRow("Text1", FairwaysColor, "Label1", "Fairways", y + 10);
-    legendRow("Text2", GreensColor, "Label3", "Greens", y + 34);
+    side->addSpacing(4);
+    legendRow("Text1", FairwaysColor, "Label1", "Fairways");
+    legendRow("Text2", GreensColor, "Label3", "Greens");
+    side->addSpacing(4);
 
-    auto* copy = new QPushButton("Copy to Clipboard", this);
-    copy->setObjectName("Command10");
-    copy->setGeometry(SideLeft, y + 64, SideWidth, 32);
+    QPushButton* copy = MakeButton(this, "Command10", "Copy to Clipboard");
     connect(copy, &QPushButton::clicked, this, &LastTwentyWindow::copyChart);
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("Command4");
-    ok->setGeometry(SideLeft, y + 102, SideWidth, 32);
+    QPushButton* ok = MakeButton(this, "Command4", "OK");
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    for (QPushButton* button : {copy, ok}) {
+        button->setMinimumHeight(32);
+        side->addWidget(button);
+    }
+    side->addStretch();
 
     // The chart runs down as far as the buttons beside it.
-    const int bottom = y + 134;
-    chart_->setGeometry(ChartLeft, top, ChartWidth, std::max(MinimumChartHeight, bottom - top));
-    setFixedSize(WindowWidth, chart_->geometry().bottom() + 1 + 8);
-    menuBar_->setGeometry(0, 0, WindowWidth, menuBar_->sizeHint().height());
+    auto* charts = new QHBoxLayout;
+    charts->setContentsMargins(8, 8, 8, 8);
+    charts->addWidget(chart_, 1);
+    charts->addLayout(side);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setMenuBar(menuBar_);
+    window->addLayout(charts);
+    window->setSizeConstraint(QLayout::SetFixedSize);
     CenterForm(*this, context_);
     showChart(core::RecentChart::Load);
 }

@@ -1,4 +1,5 @@
 #include "ui/handicap/round_edit_dialog.h"
+#include "ui/app/qt_text.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -9,7 +10,7 @@ namespace ui {
 namespace {
 
 QLineEdit* Box(QWidget* parent, const char* name, const std::string& text) {
-    auto* box = new QLineEdit(QString::fromStdString(text), parent);
+    auto* box = new QLineEdit(ToQString(text), parent);
     box->setObjectName(name);
     return box;
 }
@@ -46,14 +47,14 @@ RoundEditDialog::RoundEditDialog(const core::RoundEditTexts& t, QWidget* parent)
 
 core::RoundEditTexts RoundEditDialog::texts() const {
     core::RoundEditTexts t;
-    t.date = date_->text().toStdString();
-    t.adjustedScore = adjusted_->text().toStdString();
-    t.courseRating = rating_->text().toStdString();
-    t.slopeRating = slope_->text().toStdString();
+    t.date = ToCore(date_->text());
+    t.adjustedScore = ToCore(adjusted_->text());
+    t.courseRating = ToCore(rating_->text());
+    t.slopeRating = ToCore(slope_->text());
     t.tournament = tournament_->isChecked();
-    t.grossScore = gross_->text().toStdString();
-    t.whsAdjustedScore = whsAdjusted_->text().toStdString();
-    t.par = par_->text().toStdString();
+    t.grossScore = ToCore(gross_->text());
+    t.whsAdjustedScore = ToCore(whsAdjusted_->text());
+    t.par = ToCore(par_->text());
     return t;
 }
 

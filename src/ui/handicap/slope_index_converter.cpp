@@ -3,29 +3,27 @@
 #include "core/slope.h"
 #include "core/slope_converter.h"
 #include "platform/three_d_button.h"
+#include "ui/app/controls.h"
+#include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace ui {
 namespace {
 
-QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, QRect at) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setGeometry(at);
-    return label;
-}
-
-void AddLine(QWidget* parent, const QString& name, QRect at, bool light) {
-    auto* line = new QFrame(parent);
-    line->setObjectName(name);
-    line->setFrameShape(at.height() > at.width() ? QFrame::VLine : QFrame::HLine);
-    line->setFrameShadow(light ? QFrame::Raised : QFrame::Sunken);
-    line->setGeometry(at);
+// A sunken frame that groups controls, as the window's engraved lines do.
+QFrame* AddGroup(QWidget* parent, const QString& name) {
+    auto* group = new QFrame(parent);
+    group->setObjectName(name);
+    group->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    return group;
 }
 
 } // namespace
@@ -33,56 +31,54 @@ void AddLine(QWidget* parent, const QString& name, QRect at, bool light) {
 SlopeIndexConverter::SlopeIndexConverter(AppContext& context, QWidget* parent) : QDialog(parent) {
     setObjectName("Form8");
     setWindowTitle("Slope Index Converter");
-    setFixedSize(370, 215);
 
-    auto* picture = new QLabel(this);
+    QFrame* figures = AddGroup(this, "Figures");
+    auto* picture = new QLabel(figures);
     picture->setObjectName("Image1");
     picture->setPixmap(QPixmap(":/pictures/converter.png"));
-    picture->setGeometry(16, 18, 40, 40);
 
-    // A sunken frame round the figures, and one round the buttons.
-    AddLine(this, "Line1", {8, 8, 354, 2}, false);
-    AddLine(this, "Line2", {8, 8, 2, 120}, false);
-    AddLine(this, "Line3", {8, 126, 354, 2}, true);
-    AddLine(this, "Line4", {360, 8, 2, 120}, true);
-    AddLine(this, "Line5", {8, 136, 354, 2}, false);
-    AddLine(this, "Line6", {8, 136, 2, 70}, false);
-    AddLine(this, "Line7", {8, 204, 354, 2}, true);
-    AddLine(this, "Line8", {360, 136, 2, 70}, true);
-
-    AddLabel(this, "Label1", "Your Handicap Index", {62, 22, 190, 20});
-    index_ = new QLineEdit(this);
-    index_->setObjectName("Text1");
-    index_->setGeometry(258, 20, 90, 24);
-
-    AddLabel(this, "Label2", "Slope Rating of Golf course", {62, 56, 190, 20});
-    slope_ = new QComboBox(this);
+    index_ = MakeBox(figures, "Text1", 6);
+    slope_ = new QComboBox(figures);
     slope_->setObjectName("Combo1");
     slope_->setEditable(true);
     slope_->setInsertPolicy(QComboBox::NoInsert);
-    slope_->setGeometry(258, 54, 90, 24);
-
-    AddLabel(this, "Label3", "Your Handicap for this course", {62, 92, 190, 20});
-    result_ = new platform::ThreeDPanel(this);
+    result_ = new platform::ThreeDPanel(figures);
     result_->setObjectName("SSPanel1");
-    result_->setGeometry(258, 86, 90, 30);
+    result_->setMinimumHeight(fontMetrics().height() + 12);
 
-    auto addButton = [this](const QString& name, const QString& caption, int left) {
-        auto* button = new platform::ThreeDButton(caption, this);
-        button->setObjectName(name);
-        button->setGeometry(left, 146, 100, 50);
+    auto* grid = new QGridLayout(figures);
+    grid->addWidget(picture, 0, 0, 3, 1, Qt::AlignTop);
+    grid->addWidget(MakeLabel(figures, "Label1", "Your Handicap Index"), 0, 1);
+    grid->addWidget(index_, 0, 2);
+    grid->addWidget(MakeLabel(figures, "Label2", "Slope Rating of Golf course"), 1, 1);
+    grid->addWidget(slope_, 1, 2);
+    grid->addWidget(MakeLabel(figures, "Label3", "Your Handicap for this course"), 2, 1);
+    grid->addWidget(result_, 2, 2);
+    grid->setColumnStretch(1, 1);
+
+    QFrame* commands = AddGroup(this, "Commands");
+    auto* row = new QHBoxLayout(commands);
+    auto addButton = [commands, row](const QString& name, const QString& caption) {
+        platform::ThreeDButton* button = MakeThreeDButton(commands, name, caption);
+        button->setMinimumSize(button->fontMetrics().horizontalAdvance("Calculate") * 3 / 2,
+                               button->fontMetrics().height() * 3);
+        row->addWidget(button);
         return button;
     };
-    connect(addButton("SSCommand1", "Calculate", 20), &QToolButton::clicked, this,
+    connect(addButton("SSCommand1", "Calculate"), &QToolButton::clicked, this,
             &SlopeIndexConverter::calculate);
-    connect(addButton("SSCommand2", "Clear", 135), &QToolButton::clicked, this,
+    connect(addButton("SSCommand2", "Clear"), &QToolButton::clicked, this,
             &SlopeIndexConverter::clear);
-    connect(addButton("SSCommand3", "Quit", 250), &QToolButton::clicked, this,
+    connect(addButton("SSCommand3", "Quit"), &QToolButton::clicked, this,
             &SlopeIndexConverter::close);
 
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(figures);
+    window->addWidget(commands);
+    window->setSizeConstraint(QLayout::SetFixedSize);
+
     CenterForm(*this, context);
-    index_->setText(
-        QString::fromStdString(core::ConverterIndexText(context.state.handicap.HandicapIndex)));
+    index_->setText(ToQString(core::ConverterIndexText(context.state.handicap.HandicapIndex)));
     for (int slope = core::LowestSlope; slope <= core::HighestSlope; ++slope)
         slope_->addItem(QString::number(slope));
     slope_->setCurrentIndex(slope_->findText(QString::number(core::StandardSlope)));
@@ -90,8 +86,8 @@ SlopeIndexConverter::SlopeIndexConverter(AppContext& context, QWidget* parent) :
 }
 
 void SlopeIndexConverter::calculate() {
-    result_->setCaption(QString::fromStdString(core::ConvertedHandicapText(
-        index_->text().toStdString(), slope_->currentText().toStdString())));
+    result_->setCaption(ToQString(
+        core::ConvertedHandicapText(ToCore(index_->text()), ToCore(slope_->currentText()))));
 }
 
 void SlopeIndexConverter::clear() {

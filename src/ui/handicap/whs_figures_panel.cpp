@@ -1,6 +1,7 @@
 #include "ui/handicap/whs_figures_panel.h"
 
 #include "platform/three_d_button.h"
+#include "ui/app/qt_text.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -49,13 +50,12 @@ WhsFiguresPanel::WhsFiguresPanel(QWidget* parent) : QWidget(parent) {
 
 void WhsFiguresPanel::showFigures(const core::WhsFigures& figures,
                                   const std::optional<core::WhsCourse>& course) {
-    index_->setText(QString::fromStdString(core::WhsIndexText(figures.history.indexTenths)));
-    courseHandicap_->setText(
-        QString::fromStdString(core::WhsCourseHandicapText(figures.history, course)));
+    index_->setText(ToQString(core::WhsIndexText(figures.history.indexTenths)));
+    courseHandicap_->setText(ToQString(core::WhsCourseHandicapText(figures.history, course)));
     std::string status = core::WhsStatusText(figures.history);
     if (!figures.journal.reason.empty())
         status = figures.journal.reason;
-    status_->setText(QString::fromStdString(status));
+    status_->setText(ToQString(status));
 }
 
 } // namespace ui

@@ -1,17 +1,19 @@
 #include "ui/stats/charts_window.h"
 
 #include "platform/chart_control.h"
+#include "ui/app/controls.h"
 #include "ui/app/window_routines.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace ui {
 namespace {
 
-constexpr int WindowWidth = 640;
 constexpr int ChartWidth = 500;
 constexpr int ChartHeight = 400;
 
@@ -24,24 +26,34 @@ ChartsWindow::ChartsWindow(AppContext& context, QWidget* parent)
     UseLightGrey(*this);
 
     buildMenus();
-    const int top = menuBar_->sizeHint().height();
 
     chart_ = new platform::ChartControl(this);
     chart_->setObjectName("Graph1");
-    chart_->setGeometry(0, top, ChartWidth, ChartHeight);
+    chart_->setFixedSize(ChartWidth, ChartHeight);
     chart_->setEmptyText("Choose a chart from the Averages or Distributions menu.");
 
-    auto* copy = new QPushButton("Copy to Clipboard", this);
-    copy->setObjectName("Command3");
-    copy->setGeometry(ChartWidth + 12, top + ChartHeight - 84, WindowWidth - ChartWidth - 24, 32);
+    QPushButton* copy = MakeButton(this, "Command3", "Copy to Clipboard");
     connect(copy, &QPushButton::clicked, this, &ChartsWindow::copyChart);
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("Command2");
-    ok->setGeometry(ChartWidth + 12, top + ChartHeight - 44, WindowWidth - ChartWidth - 24, 32);
+    QPushButton* ok = MakeButton(this, "Command2", "OK");
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* commands = new QVBoxLayout;
+    commands->setContentsMargins(12, 12, 12, 12);
+    commands->setSpacing(8);
+    commands->addStretch();
+    for (QPushButton* button : {copy, ok}) {
+        button->setMinimumHeight(32);
+        commands->addWidget(button);
+    }
 
-    setFixedSize(WindowWidth, top + ChartHeight);
-    menuBar_->setGeometry(0, 0, WindowWidth, top);
+    auto* charts = new QHBoxLayout;
+    charts->addWidget(chart_);
+    charts->addLayout(commands);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(0);
+    window->setMenuBar(menuBar_);
+    window->addLayout(charts);
+    window->setSizeConstraint(QLayout::SetFixedSize);
 
     // A par item stays greyed when the course has no hole of that par.
     for (int par = 3; par <= 6; ++par)

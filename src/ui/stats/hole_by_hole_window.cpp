@@ -3,10 +3,13 @@
 #include "core/hole_statistics.h"
 #include "core/statistics_reports.h"
 #include "ui/app/controls.h"
+#include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 #include "ui/stats/hole_percentages_window.h"
 
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,8 +17,6 @@ namespace ui {
 namespace {
 
 constexpr int RowCount = 8; // par, five result classes, others, average
-constexpr int ColumnWidth = 34;
-constexpr int RowHeight = 20;
 
 // First label of a row of the front block (holes 1..9) and of the back block.
 int FirstLabelOfRow(bool back, int row) {
@@ -30,10 +31,6 @@ QLabel* Cell(QWidget* window, int hole, int row) {
     return window->findChild<QLabel*>("Label" + QString::number(number));
 }
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 } // namespace
 
 HoleByHoleWindow::HoleByHoleWindow(AppContext& context, QWidget* parent)
@@ -41,52 +38,77 @@ HoleByHoleWindow::HoleByHoleWindow(AppContext& context, QWidget* parent)
     setObjectName("Form2");
     setWindowTitle("Hole By Hole Statistics");
     UseLightGrey(*this);
-    setFixedSize(594, 472);
+    const QFontMetrics metrics = fontMetrics();
+    const int columnWidth = metrics.horizontalAdvance("00.00") + 6;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
 
     const char* rowTitles[RowCount] = {"Par",  "Db Eag", "Eagles", "Birdies",
                                        "Pars", "Bogeys", "Others", "Avg."};
+    auto* holes = new QGridLayout;
+    holes->setVerticalSpacing(2);
     for (bool back : {false, true}) {
-        const int top = back ? 214 : 8;
-        AddLabel(this, back ? "Label99" : "Label98", back ? "Back 9" : "Front 9",
-                 QRect(8, top + 2, 60, 20));
+        const int top = back ? 1 + RowCount + 1 : 0;
+        holes->addWidget(MakeLabel(this, back ? "Label99" : "Label98", back ? "Back 9" : "Front 9"),
+                         top, 0);
         for (int i = 0; i < 9; ++i) {
             int hole = (back ? 10 : 1) + i;
             QPushButton* button =
-                AddButton(this, "Command" + QString::number(hole + 2), QString::number(hole),
-                          QRect(72 + ColumnWidth * i, top, ColumnWidth - 4, 24));
+                MakeButton(this, "Command" + QString::number(hole + 2), QString::number(hole));
+            button->setFixedWidth(columnWidth);
+            holes->addWidget(button, top, 1 + i);
             connect(button, &QPushButton::clicked, this,
                     [this, hole] { showHolePercentages(hole); });
         }
         for (int row = 0; row < RowCount; ++row) {
-            int y = top + 30 + RowHeight * row;
-            AddLabel(this, "Label" + QString::number((back ? 90 : 82) + row), rowTitles[row],
-                     QRect(8, y, 60, 18));
-            for (int i = 0; i < 9; ++i)
-                AddLabel(this, "Label" + QString::number(FirstLabelOfRow(back, row) + i), "",
-                         QRect(72 + ColumnWidth * i, y, ColumnWidth - 4, 18), Qt::AlignCenter);
+            holes->addWidget(
+                MakeLabel(this, "Label" + QString::number((back ? 90 : 82) + row), rowTitles[row]),
+                top + 1 + row, 0);
+            for (int i = 0; i < 9; ++i) {
+                QLabel* cell =
+                    MakeLabel(this, "Label" + QString::number(FirstLabelOfRow(back, row) + i), "",
+                              Qt::AlignCenter);
+                cell->setMinimumWidth(columnWidth);
+                holes->addWidget(cell, top + 1 + row, 1 + i);
+            }
         }
     }
+    holes->setRowMinimumHeight(1 + RowCount, metrics.height());
 
     auto* ranking = new QFrame(this);
     ranking->setObjectName("Picture2");
     ranking->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    ranking->setGeometry(396, 8, 190, 420);
-    AddLabel(ranking, "Label218", "Best to Worst", QRect(8, 4, 174, 18), Qt::AlignCenter);
-    AddLabel(ranking, "Label217", " Hole    Hdcp        +/-", QRect(8, 24, 174, 18));
+    auto* ranks = new QGridLayout(ranking);
+    ranks->setVerticalSpacing(2);
+    ranks->addWidget(MakeLabel(ranking, "Label218", "Best to Worst", Qt::AlignCenter), 0, 0, 1, 3);
+    ranks->addWidget(MakeLabel(ranking, "Label217", " Hole    Hdcp        +/-"), 1, 0, 1, 3);
     for (int r = 1; r <= core::HoleCount; ++r) {
-        int y = 44 + RowHeight * (r - 1);
-        const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-        AddLabel(ranking, "Label" + QString::number(161 + 2 * r), "", QRect(8, y, 34, 18), right);
-        AddLabel(ranking, "Label" + QString::number(198 + r), "", QRect(56, y, 40, 18), right);
-        AddLabel(ranking, "Label" + QString::number(162 + 2 * r), "", QRect(110, y, 60, 18), right);
+        ranks->addWidget(MakeLabel(ranking, "Label" + QString::number(161 + 2 * r), "", right),
+                         1 + r, 0);
+        ranks->addWidget(MakeLabel(ranking, "Label" + QString::number(198 + r), "", right), 1 + r,
+                         1);
+        ranks->addWidget(MakeLabel(ranking, "Label" + QString::number(162 + 2 * r), "", right),
+                         1 + r, 2);
     }
+    ranks->setColumnMinimumWidth(0, metrics.horizontalAdvance(" Hole"));
+    ranks->setColumnMinimumWidth(1, metrics.horizontalAdvance("    Hdcp"));
+    ranks->setColumnMinimumWidth(2, metrics.horizontalAdvance("        +/-"));
+    ranks->setRowStretch(2 + core::HoleCount, 1);
 
-    AddLabel(this, "Label219", "Click on Hole button for Percentage Breakdowns",
-             QRect(8, 428, 380, 18));
-    QPushButton* print = AddButton(this, "Command2", "Print", QRect(396, 436, 90, 28));
+    QPushButton* print = MakeButton(this, "Command2", "Print");
     connect(print, &QPushButton::clicked, this, &HoleByHoleWindow::printTable);
-    QPushButton* ok = AddButton(this, "Command1", "OK", QRect(496, 436, 90, 28));
+    QPushButton* ok = MakeButton(this, "Command1", "OK");
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(print);
+    commands->addWidget(ok);
+
+    auto* window = new QGridLayout(this);
+    window->addLayout(holes, 0, 0, Qt::AlignTop);
+    window->addWidget(ranking, 0, 1);
+    window->addWidget(MakeLabel(this, "Label219", "Click on Hole button for Percentage Breakdowns"),
+                      1, 0);
+    window->addLayout(commands, 1, 1);
+    window->setSizeConstraint(QLayout::SetFixedSize);
 
     CenterForm(*this, context_);
     fillTable();
@@ -97,11 +119,11 @@ void HoleByHoleWindow::fillTable() {
     core::HoleTable table = core::ComputeHoleTable(context_.state.course);
     for (int h = 1; h <= core::HoleCount; ++h) {
         const core::HoleColumn& column = table[h];
-        Cell(this, h, 0)->setText(Text(column.par));
+        Cell(this, h, 0)->setText(ToQString(column.par));
         for (int k = 0; k < core::ResultClassCount; ++k)
-            Cell(this, h, 1 + k)->setText(Text(column.results[k]));
-        Cell(this, h, 6)->setText(Text(column.others));
-        Cell(this, h, 7)->setText(Text(column.average));
+            Cell(this, h, 1 + k)->setText(ToQString(column.results[k]));
+        Cell(this, h, 6)->setText(ToQString(column.others));
+        Cell(this, h, 7)->setText(ToQString(column.average));
     }
 }
 
@@ -109,12 +131,14 @@ void HoleByHoleWindow::fillRanking() {
     core::OneBased<core::RankingRow, core::HoleCount> rows =
         core::ComputeRankingRows(context_.state.course);
     for (int r = 1; r <= core::HoleCount; ++r) {
-        findChild<QLabel*>("Label" + QString::number(161 + 2 * r))->setText(Text(rows[r].hole));
+        findChild<QLabel*>("Label" + QString::number(161 + 2 * r))
+            ->setText(ToQString(rows[r].hole));
         // A hole without a handicap rating keeps its empty cell.
         if (!rows[r].handicap.empty())
-            findChild<QLabel*>("Label" + QString::number(198 + r))->setText(Text(rows[r].handicap));
+            findChild<QLabel*>("Label" + QString::number(198 + r))
+                ->setText(ToQString(rows[r].handicap));
         findChild<QLabel*>("Label" + QString::number(162 + 2 * r))
-            ->setText(Text(rows[r].plusMinus));
+            ->setText(ToQString(rows[r].plusMinus));
     }
 }
 

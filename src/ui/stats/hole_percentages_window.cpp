@@ -2,8 +2,11 @@
 
 #include "core/hole_statistics.h"
 #include "ui/app/controls.h"
+#include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -13,24 +16,30 @@ HolePercentagesWindow::HolePercentagesWindow(AppContext& context, int hole, QWid
     : QDialog(parent) {
     setObjectName("Form6");
     UseLightGrey(*this);
-    setFixedSize(344, 208);
-
-    auto* image = AddLabel(this, "Image1", "", QRect(8, 8, 144, 192));
+    QLabel* image = MakeLabel(this, "Image1", "");
     image->setPixmap(QPixmap(":/pictures/hole.png"));
 
     core::HolePercentages percentages = core::ComputeHolePercentages(context.state.course, hole);
     const char* titles[] = {"Double Eagles", "Eagles", "Birdies", "Pars", "Bogeys", "Others"};
+    auto* rows = new QGridLayout;
     for (int row = 0; row < 6; ++row) {
-        int y = 14 + 26 * row;
-        AddLabel(this, "Label" + QString::number(row + 1), titles[row], QRect(166, y, 100, 20));
-        AddLabel(this, "Label" + QString::number(row + 7),
-                 QString::fromStdString(percentages.values[row]), QRect(270, y, 62, 20),
-                 Qt::AlignRight | Qt::AlignVCenter);
+        rows->addWidget(MakeLabel(this, "Label" + QString::number(row + 1), titles[row]), row, 0);
+        QLabel* value =
+            MakeLabel(this, "Label" + QString::number(row + 7), ToQString(percentages.values[row]),
+                      Qt::AlignRight | Qt::AlignVCenter);
+        value->setMinimumWidth(fontMetrics().horizontalAdvance("100.0%") + 8);
+        rows->addWidget(value, row, 1);
     }
-    QPushButton* ok = AddButton(this, "Command1", "OK", QRect(214, 172, 80, 28));
+    QPushButton* ok = MakeButton(this, "Command1", "OK");
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    rows->addWidget(ok, 6, 0, 1, 2, Qt::AlignHCenter);
 
-    setWindowTitle(QString::fromStdString(percentages.caption));
+    auto* window = new QHBoxLayout(this);
+    window->addWidget(image, 0, Qt::AlignTop);
+    window->addLayout(rows);
+    window->setSizeConstraint(QLayout::SetFixedSize);
+
+    setWindowTitle(ToQString(percentages.caption));
     CenterForm(*this, context);
 }
 

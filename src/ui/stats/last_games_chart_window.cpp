@@ -3,16 +3,18 @@
 #include "core/chart_scripts.h"
 #include "core/print_document.h"
 #include "platform/chart_control.h"
+#include "ui/app/controls.h"
 #include "ui/app/window_routines.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace ui {
 namespace {
 
 constexpr int ChartWidth = 500;
 constexpr int ChartHeight = 360;
-constexpr int WindowWidth = 640;
 // Printed larger than on screen, so that the page gets a sharp picture.
 const QSize PrintedSize{1500, 1080};
 
@@ -29,25 +31,33 @@ LastGamesChartWindow::LastGamesChartWindow(AppContext& context, QWidget* parent)
 
     chart_ = new platform::ChartControl(this);
     chart_->setObjectName("Graph1");
-    chart_->setGeometry(0, 0, ChartWidth, ChartHeight);
+    chart_->setFixedSize(ChartWidth, ChartHeight);
     // The window's own design: a line on an axis from 50 to 130.
     chart_->set(core::ChartProperty::ChartType, double(core::ChartType::Line));
     chart_->set(core::ChartProperty::AxisMinimum, 50);
     chart_->setAxisMaximum(130);
 
-    auto button = [this](const char* name, const char* caption, int row) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setGeometry(ChartWidth + 12, 24 + row * 44, WindowWidth - ChartWidth - 24, 32);
+    auto* commands = new QVBoxLayout;
+    commands->setContentsMargins(12, 24, 12, 12);
+    commands->setSpacing(12);
+    auto button = [this, commands](const char* name, const char* caption) {
+        QPushButton* b = MakeButton(this, name, caption);
+        b->setMinimumHeight(32);
+        commands->addWidget(b);
         return b;
     };
-    connect(button("Command1", "OK", 0), &QPushButton::clicked, this, &QDialog::accept);
-    connect(button("Command3", "Copy to Clipboard", 1), &QPushButton::clicked, this,
+    connect(button("Command1", "OK"), &QPushButton::clicked, this, &QDialog::accept);
+    connect(button("Command3", "Copy to Clipboard"), &QPushButton::clicked, this,
             &LastGamesChartWindow::copyChart);
-    connect(button("Command2", "Print", 2), &QPushButton::clicked, this,
+    connect(button("Command2", "Print"), &QPushButton::clicked, this,
             &LastGamesChartWindow::printChart);
+    commands->addStretch();
 
-    setFixedSize(WindowWidth, ChartHeight);
+    auto* window = new QHBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->addWidget(chart_);
+    window->addLayout(commands);
+    window->setSizeConstraint(QLayout::SetFixedSize);
     CenterForm(*this, context_);
     chart_->apply(core::LastGamesChartScript(context_.state.handicap));
 }

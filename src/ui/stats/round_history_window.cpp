@@ -4,6 +4,7 @@
 #include "core/round_history.h"
 #include "core/round_list.h"
 #include "core/scorecard.h"
+#include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 #include "ui/entry/score_entry_window.h"
 
@@ -20,10 +21,6 @@ namespace {
 using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 const QStringList Columns = {"Date",  "Front",    "Back",   "Total",
                              "Putts", "Fairways", "Greens", "Penalties"};
@@ -53,7 +50,7 @@ RoundHistoryWindow::RoundHistoryWindow(AppContext& context, QWidget* parent)
     readOnlyLabel_ = new QLabel(this);
     readOnlyLabel_->setObjectName("ReadOnlyReason");
     readOnlyLabel_->setWordWrap(true);
-    auto* handicapNote = new QLabel(Q(std::string(core::HandicapNoteText)), this);
+    auto* handicapNote = new QLabel(ToQString(std::string(core::HandicapNoteText)), this);
     handicapNote->setObjectName("HandicapNote");
     handicapNote->setWordWrap(true);
 
@@ -103,17 +100,17 @@ void RoundHistoryWindow::reload() {
         const std::string* cells[] = {&row.date,  &row.front,    &row.back,   &row.total,
                                       &row.putts, &row.fairways, &row.greens, &row.penalties};
         for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
-            auto* item = new QTableWidgetItem(Q(*cells[c]));
+            auto* item = new QTableWidgetItem(ToQString(*cells[c]));
             item->setData(Qt::UserRole, static_cast<qulonglong>(row.index));
             if (c > 0)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             list_->setItem(r, c, item);
         }
     }
-    const QString earlier = Q(core::EarlierRoundsText(history_.earlierRounds()));
+    const QString earlier = ToQString(core::EarlierRoundsText(history_.earlierRounds()));
     earlierLabel_->setText(earlier);
     earlierLabel_->setVisible(!earlier.isEmpty());
-    const QString readOnly = Q(core::ReadOnlyText(history_));
+    const QString readOnly = ToQString(core::ReadOnlyText(history_));
     readOnlyLabel_->setText(readOnly);
     readOnlyLabel_->setVisible(!readOnly.isEmpty());
     finishButton_->setVisible(history_.status == core::HistoryStatus::Interrupted);
@@ -174,16 +171,17 @@ void RoundHistoryWindow::removeRound() {
     const core::RoundListRow row =
         core::RoundListNewestFirst(context_.state.course, {history_.journal.rounds[*index]})
             .front();
-    if (messages.show("Remove the round of " + Q(row.date) + " (" + Q(row.total) +
-                          ") from this course?\r\n\r\nThe statistics will be made again "
-                          "from the remaining rounds.",
+    if (messages.show("Remove the round of " + ToQString(row.date) + " (" + ToQString(row.total) +
+                          ") from this course?" + LineBreak + LineBreak +
+                          "The statistics will be made again from the remaining rounds.",
                       "Remove Round", MessageIcon::Question,
                       MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
     core::FileResult removed = core::RemoveRound(context_.state.course, *index);
     if (!removed) {
         messages.beep();
-        messages.show("The round has not been removed.\r\n\r\n" + Q(removed.error),
+        messages.show("The round has not been removed." + LineBreak + LineBreak +
+                          ToQString(removed.error),
                       "Course File Error", MessageIcon::Critical);
     } else
         context_.state.courseFileStamp =
@@ -202,10 +200,11 @@ void RoundHistoryWindow::exportRounds() {
     std::optional<QString> path = context_.platform.fileDialogs.saveFile(request);
     if (!path || path->isEmpty())
         return;
-    core::FileResult written = core::WriteRoundsCsv(path->toStdString(), history_.journal.rounds);
+    core::FileResult written = core::WriteRoundsCsv(PathForCore(*path), history_.journal.rounds);
     if (!written) {
         context_.platform.messages.beep();
-        context_.platform.messages.show(Q(written.error), "Export Rounds", MessageIcon::Critical);
+        context_.platform.messages.show(ToQString(written.error), "Export Rounds",
+                                        MessageIcon::Critical);
     }
 }
 
@@ -215,7 +214,8 @@ void RoundHistoryWindow::finishInterruptedChange() {
         core::FinishInterruptedChange(context_.state.course.CourseFileName, finished);
     if (!result) {
         context_.platform.messages.beep();
-        context_.platform.messages.show(Q(result.error), "Round History", MessageIcon::Critical);
+        context_.platform.messages.show(ToQString(result.error), "Round History",
+                                        MessageIcon::Critical);
     } else {
         context_.state.course = std::move(finished);
     }

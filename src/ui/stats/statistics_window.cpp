@@ -1,11 +1,18 @@
 #include "ui/stats/statistics_window.h"
 
 #include "ui/app/controls.h"
+#include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
 
 namespace ui {
 namespace {
@@ -17,7 +24,23 @@ QString CellName(int firstOfColumn, int lastRowNumber, int row) {
     return "Label" + QString::number(number);
 }
 
-constexpr int RowHeight = 19;
+constexpr core::StatisticsView Views[] = {
+    core::StatisticsView::General1, core::StatisticsView::General2, core::StatisticsView::Averages,
+    core::StatisticsView::AroundTheGreen};
+
+// The widest text of each column over every view of the course.
+std::array<int, 3> WidestColumns(const core::CourseState& course, const QFontMetrics& metrics) {
+    std::array<int, 3> widest{};
+    for (core::StatisticsView view : Views) {
+        core::StatisticsTable table = core::ComputeStatisticsView(course, view);
+        for (const auto& row : table) {
+            widest[0] = std::max(widest[0], metrics.horizontalAdvance(ToQString(row.title)));
+            widest[1] = std::max(widest[1], metrics.horizontalAdvance(ToQString(row.value)));
+            widest[2] = std::max(widest[2], metrics.horizontalAdvance(ToQString(row.percentage)));
+        }
+    }
+    return widest;
+}
 
 } // namespace
 
@@ -26,68 +49,89 @@ StatisticsWindow::StatisticsWindow(AppContext& context, QWidget* parent)
     setObjectName("Stats2");
     setWindowTitle("Golf Statistics");
     UseLightGrey(*this);
-    setFixedSize(560, 352);
 
-    auto* picture =
-        AddLabel(this, "Picture1", "", QRect(8, 8, 166, 300), Qt::AlignHCenter | Qt::AlignTop);
+    auto* picture = MakeLabel(this, "Picture1", "", Qt::AlignHCenter | Qt::AlignTop);
     picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture->setMargin(6);
     picture->setPixmap(QPixmap(":/pictures/stats.png"));
-    auto* fromLine = AddLabel(picture, "Label43", "", QRect(6, 262, 154, 16));
-    auto* toLine = AddLabel(picture, "Label44", "", QRect(6, 280, 154, 16));
+    QLabel* fromLine = MakeLabel(picture, "Label43", "");
+    QLabel* toLine = MakeLabel(picture, "Label44", "");
+    auto* dateLines = new QVBoxLayout(picture);
+    dateLines->setContentsMargins(12, picture->pixmap().height() + 12, 12, 12);
+    dateLines->addStretch();
+    dateLines->addWidget(fromLine);
+    dateLines->addWidget(toLine);
+    // The period lines read " From: mmm dd, yyyy" and "    To: mmm dd, yyyy".
+    picture->setMinimumWidth(
+        std::max(picture->pixmap().width() + 12,
+                 fontMetrics().horizontalAdvance("    To: Www 00, 0000") + 24));
 
     auto* table = new QFrame(this);
     table->setObjectName("Picture2");
     table->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    table->setGeometry(182, 8, 370, 300);
+    auto* cells = new QGridLayout(table);
+    cells->setVerticalSpacing(1);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     for (int row = 0; row < core::StatisticsRowCount; ++row) {
-        int y = 8 + RowHeight * row;
-        titles_[row] = AddLabel(table, CellName(1, 45, row), "", QRect(8, y, 220, 18));
-        values_[row] = AddLabel(table, CellName(15, 46, row), "", QRect(232, y, 60, 18), right);
-        percentages_[row] =
-            AddLabel(table, CellName(29, 47, row), "", QRect(296, y, 66, 18), right);
+        titles_[row] = MakeLabel(table, CellName(1, 45, row), "");
+        values_[row] = MakeLabel(table, CellName(15, 46, row), "", right);
+        percentages_[row] = MakeLabel(table, CellName(29, 47, row), "", right);
+        cells->addWidget(titles_[row], row, 0);
+        cells->addWidget(values_[row], row, 1);
+        cells->addWidget(percentages_[row], row, 2);
     }
+    std::array<int, 3> widest = WidestColumns(context_.state.course, fontMetrics());
+    const int gap = fontMetrics().averageCharWidth() * 2;
+    cells->setColumnMinimumWidth(0, std::max(widest[0], fontMetrics().averageCharWidth() * 30));
+    cells->setColumnMinimumWidth(1,
+                                 std::max(widest[1], fontMetrics().averageCharWidth() * 6) + gap);
+    cells->setColumnMinimumWidth(2,
+                                 std::max(widest[2], fontMetrics().averageCharWidth() * 6) + gap);
 
     struct ViewButton {
         const char* name;
         const char* caption;
-        QRect geometry;
         core::StatisticsView view;
     };
     const ViewButton buttons[] = {
-        {"Command2", "General Statistics 1", QRect(8, 316, 130, 28),
-         core::StatisticsView::General1},
-        {"Command9", "General Statistics 2", QRect(142, 316, 130, 28),
-         core::StatisticsView::General2},
-        {"Command8", "Averages", QRect(276, 316, 90, 28), core::StatisticsView::Averages},
-        {"Command7", "Around the Green", QRect(370, 316, 110, 28),
-         core::StatisticsView::AroundTheGreen},
+        {"Command2", "General Statistics 1", core::StatisticsView::General1},
+        {"Command9", "General Statistics 2", core::StatisticsView::General2},
+        {"Command8", "Averages", core::StatisticsView::Averages},
+        {"Command7", "Around the Green", core::StatisticsView::AroundTheGreen},
     };
+    auto* commands = new QHBoxLayout;
     for (const ViewButton& b : buttons) {
-        QPushButton* button = AddButton(this, b.name, b.caption, b.geometry);
+        QPushButton* button = MakeButton(this, b.name, b.caption);
         core::StatisticsView view = b.view;
         connect(button, &QPushButton::clicked, this, [this, view] { showView(view); });
+        commands->addWidget(button);
     }
-    QPushButton* ok = AddButton(this, "Command6", "OK", QRect(484, 316, 68, 28));
+    QPushButton* ok = MakeButton(this, "Command6", "OK");
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    commands->addWidget(ok);
+
+    auto* window = new QGridLayout(this);
+    window->addWidget(picture, 0, 0);
+    window->addWidget(table, 0, 1);
+    window->addLayout(commands, 1, 0, 1, 2);
+    window->setSizeConstraint(QLayout::SetFixedSize);
 
     // Load: the caption names player and tees; the date lines give the period covered.
     CenterForm(*this, context_);
     const core::CourseState& course = context_.state.course;
-    setWindowTitle(QString::fromStdString(core::StatisticsCaption(course)));
+    setWindowTitle(ToQString(core::StatisticsCaption(course)));
     core::StatisticsDateLines dates = core::ComputeStatisticsDateLines(
         course, context_.platform.clock.today(), context_.platform.clock.now());
-    fromLine->setText(QString::fromStdString(dates.from));
-    toLine->setText(QString::fromStdString(dates.to));
+    fromLine->setText(ToQString(dates.from));
+    toLine->setText(ToQString(dates.to));
 }
 
 void StatisticsWindow::showView(core::StatisticsView view) {
     core::StatisticsTable table = core::ComputeStatisticsView(context_.state.course, view);
     for (int row = 0; row < core::StatisticsRowCount; ++row) {
-        titles_[row]->setText(QString::fromStdString(table[row].title));
-        values_[row]->setText(QString::fromStdString(table[row].value));
-        percentages_[row]->setText(QString::fromStdString(table[row].percentage));
+        titles_[row]->setText(ToQString(table[row].title));
+        values_[row]->setText(ToQString(table[row].value));
+        percentages_[row]->setText(ToQString(table[row].percentage));
     }
 }
 
