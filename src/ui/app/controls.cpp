@@ -27,9 +27,9 @@ QLineEdit* MakeBox(QWidget* parent, const QString& name, int characters) {
     if (characters > 0) {
         // Digits are the widest characters the numeric boxes hold; the margin is the
         // frame's and the cursor's.
+        // A box of a few digits keeps that width: stretched, a row of them reads badly.
         int text = box->fontMetrics().horizontalAdvance(QString(characters, QChar('0')));
-        box->setMinimumWidth(text + 2 * box->fontMetrics().averageCharWidth() + 8);
-        box->setMaximumWidth(box->minimumWidth() * 2);
+        box->setFixedWidth(text + 2 * box->fontMetrics().averageCharWidth() + 8);
     }
     return box;
 }

@@ -19,7 +19,7 @@ namespace ui {
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
-// A text box wide enough for the given number of characters of the current font.
+// A text box just wide enough for the given number of characters of the current font.
 QLineEdit* MakeBox(QWidget* parent, const QString& name, int characters = 0);
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption);
 platform::ThreeDButton* MakeThreeDButton(QWidget* parent, const QString& name,

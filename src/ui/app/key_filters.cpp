@@ -44,8 +44,7 @@ public:
                 [this](const QString& text) { before_ = text; });
     }
     State validate(QString& input, int&) const override {
-        return core::AcceptsDigitBoxChange(before_.toStdString(), input.toStdString(), minimum_,
-                                           maximum_)
+        return core::AcceptsDigitBoxChange(ToCore(before_), ToCore(input), minimum_, maximum_)
                    ? Acceptable
                    : Invalid;
     }
@@ -60,7 +59,7 @@ class DecimalBoxValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override {
-        return core::IsDecimalBoxText(input.toStdString()) ? Acceptable : Invalid;
+        return core::IsDecimalBoxText(ToCore(input)) ? Acceptable : Invalid;
     }
 };
 

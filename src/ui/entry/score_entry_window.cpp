@@ -18,9 +18,12 @@
 #include "ui/handicap/open_handicap_window.h"
 
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace ui {
 namespace {
@@ -28,17 +31,8 @@ namespace {
 using platform::MessageButtons;
 using platform::MessageIcon;
 
-// Scorecard grid: nine hole columns, then the nine's total and the 18-hole total.
-constexpr int HoleLeft = 70;
-constexpr int HoleStep = 40;
-constexpr int BoxWidth = 36;
-constexpr int RowHeight = 22;
-constexpr int NineTotalLeft = HoleLeft + 9 * HoleStep;
-constexpr int TotalLeft = NineTotalLeft + 44;
-
-int HoleX(int column) {
-    return HoleLeft + column * HoleStep;
-}
+// The widest text a total or a figure of the panels shows.
+constexpr const char* WidestFigure = " 100.00";
 
 QString NoPuttsText(int hole) {
     return "Unable to save this score." + LineBreak + LineBreak +
@@ -56,8 +50,6 @@ ScoreEntryWindow::ScoreEntryWindow(AppContext& context, QWidget* parent)
     setObjectName("Score2");
     setWindowTitle("Add a New Score -  " + PathFromCore(context_.state.course.CourseFileName));
     build();
-    setFixedSize(780, 440);
-    ScaleToFitTexts(*this);
     CenterForm(*this, context_);
 
     nextScoreButton_->setEnabled(false);
@@ -67,59 +59,69 @@ ScoreEntryWindow::ScoreEntryWindow(AppContext& context, QWidget* parent)
     showEntryDate();
 }
 
-QLineEdit* ScoreEntryWindow::addBox(const QString& name, int x, int y, int width) {
-    QLineEdit* box = AddBox(this, name, {x, y, width, RowHeight});
-    box->setAlignment(Qt::AlignCenter);
-    return box;
-}
-
-QLabel* ScoreEntryWindow::addLabel(const QString& name, const QString& caption, int x, int y,
-                                   int width, Qt::Alignment alignment) {
-    return AddLabel(this, name, caption, {x, y, width, RowHeight}, alignment);
-}
-
 void ScoreEntryWindow::build() {
-    // Date.
-    addLabel("Label55", "Date:", 10, 10, 40);
-    dateBox_ = addBox("Text39", 52, 10, 90);
-    plusButton_ = new QPushButton("+", this);
-    plusButton_->setObjectName("Command4");
-    plusButton_->setGeometry(146, 10, 26, RowHeight);
-    minusButton_ = new QPushButton("-", this);
-    minusButton_->setObjectName("Command6");
-    minusButton_->setGeometry(176, 10, 26, RowHeight);
-
-    // The two nines, laid out as on a scorecard.
     const Qt::Alignment centre = Qt::AlignCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const int figureWidth = fontMetrics().horizontalAdvance(WidestFigure);
+    auto figure = [&](QWidget* parent, const QString& name) {
+        QLabel* label = MakeLabel(parent, name, "", right);
+        label->setMinimumWidth(figureWidth);
+        return label;
+    };
+    auto holeBox = [&](const QString& name) {
+        QLineEdit* box = MakeBox(this, name, 2);
+        box->setAlignment(centre);
+        return box;
+    };
+
+    // Date.
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(MakeLabel(this, "Label55", "Date:"));
+    dateBox_ = MakeBox(this, "Text39", 10);
+    dateBox_->setAlignment(centre);
+    dateRow->addWidget(dateBox_);
+    plusButton_ = MakeButton(this, "Command4", "+");
+    minusButton_ = MakeButton(this, "Command6", "-");
+    for (QPushButton* step : {plusButton_, minusButton_}) {
+        step->setFixedWidth(step->fontMetrics().horizontalAdvance("+") * 3 + 12);
+        dateRow->addWidget(step);
+    }
+    dateRow->addStretch();
+
+    // The two nines, laid out as on a scorecard: a heading row, then scores and putts.
     const QStringList frontHeadings = {"Label64", "Label69", "Label70", "Label71", "Label72",
                                        "Label73", "Label74", "Label75", "Label76"};
     const QStringList backHeadings = {"Label65", "Label78", "Label79", "Label80", "Label81",
                                       "Label82", "Label83", "Label84", "Label85"};
-    addLabel("Label60", "Front 9", 10, 46, 58);
-    addLabel("Label66", "Back 9", 10, 130, 58);
+    auto* card = new QGridLayout;
+    constexpr int BackTop = 4; // a gap row between the nines
+    card->addWidget(MakeLabel(this, "Label60", "Front 9"), 0, 0);
+    card->addWidget(MakeLabel(this, "Label66", "Back 9"), BackTop, 0);
     for (int i = 0; i < 9; ++i) {
-        addLabel(frontHeadings[i], QString::number(i + 1), HoleX(i), 46, BoxWidth, centre);
-        addLabel(backHeadings[i], QString::number(i + 10), HoleX(i), 130, BoxWidth, centre);
+        card->addWidget(MakeLabel(this, frontHeadings[i], QString::number(i + 1), centre), 0,
+                        i + 1);
+        card->addWidget(MakeLabel(this, backHeadings[i], QString::number(i + 10), centre), BackTop,
+                        i + 1);
     }
-    addLabel("Label77", "Out", NineTotalLeft, 46, 40, right);
-    addLabel("Label86", "In", NineTotalLeft, 130, 40, right);
-    addLabel("Label87", "Total", TotalLeft, 130, 44, right);
-    addLabel("Label56", "Score:", 10, 68, 58);
-    addLabel("Label57", "Putts:", 10, 94, 58);
-    addLabel("Label58", "Score:", 10, 152, 58);
-    addLabel("Label59", "Putts:", 10, 178, 58);
+    card->addWidget(MakeLabel(this, "Label77", "Out", right), 0, 10);
+    card->addWidget(MakeLabel(this, "Label86", "In", right), BackTop, 10);
+    card->addWidget(MakeLabel(this, "Label87", "Total", right), BackTop, 11);
+    card->addWidget(MakeLabel(this, "Label56", "Score:"), 1, 0);
+    card->addWidget(MakeLabel(this, "Label57", "Putts:"), 2, 0);
+    card->addWidget(MakeLabel(this, "Label58", "Score:"), BackTop + 1, 0);
+    card->addWidget(MakeLabel(this, "Label59", "Putts:"), BackTop + 2, 0);
+    card->setRowMinimumHeight(3, fontMetrics().height() / 2);
 
     for (int h = 1; h <= core::HoleCount; ++h) {
         bool front = h <= 9;
-        int column = front ? h - 1 : h - 10;
+        int column = front ? h : h - 9;
         int scoreNumber = front ? h : h + 9;     // Text1..9, Text19..27
         int puttNumber = front ? h + 9 : h + 18; // Text10..18, Text28..36
-        int scoreY = front ? 68 : 152;
-        scoreBoxes_[h] =
-            addBox("Text" + QString::number(scoreNumber), HoleX(column), scoreY, BoxWidth);
-        puttBoxes_[h] =
-            addBox("Text" + QString::number(puttNumber), HoleX(column), scoreY + 26, BoxWidth);
+        int scoreRow = front ? 1 : BackTop + 1;
+        scoreBoxes_[h] = holeBox("Text" + QString::number(scoreNumber));
+        puttBoxes_[h] = holeBox("Text" + QString::number(puttNumber));
+        card->addWidget(scoreBoxes_[h], scoreRow, column);
+        card->addWidget(puttBoxes_[h], scoreRow + 1, column);
         FilterDigits(*scoreBoxes_[h], 0, 99);
         FilterDigits(*puttBoxes_[h], 0, 99);
         connect(scoreBoxes_[h], &QLineEdit::textChanged, this,
@@ -127,24 +129,33 @@ void ScoreEntryWindow::build() {
         connect(puttBoxes_[h], &QLineEdit::textChanged, this,
                 [this, h](const QString& text) { puttsChanged(h, text); });
     }
-    frontScoreLabel_ = addLabel("Label1", "", NineTotalLeft, 68, 40, right);
-    frontPuttsLabel_ = addLabel("Label2", "", NineTotalLeft, 94, 40, right);
-    backScoreLabel_ = addLabel("Label3", "", NineTotalLeft, 152, 40, right);
-    backPuttsLabel_ = addLabel("Label4", "", NineTotalLeft, 178, 40, right);
-    totalScoreLabel_ = addLabel("Label51", "", TotalLeft, 152, 44, right);
-    totalPuttsLabel_ = addLabel("Label52", "", TotalLeft, 178, 44, right);
+    frontScoreLabel_ = figure(this, "Label1");
+    frontPuttsLabel_ = figure(this, "Label2");
+    backScoreLabel_ = figure(this, "Label3");
+    backPuttsLabel_ = figure(this, "Label4");
+    totalScoreLabel_ = figure(this, "Label51");
+    totalPuttsLabel_ = figure(this, "Label52");
+    card->addWidget(frontScoreLabel_, 1, 10);
+    card->addWidget(frontPuttsLabel_, 2, 10);
+    card->addWidget(backScoreLabel_, BackTop + 1, 10);
+    card->addWidget(backPuttsLabel_, BackTop + 2, 10);
+    card->addWidget(totalScoreLabel_, BackTop + 1, 11);
+    card->addWidget(totalPuttsLabel_, BackTop + 2, 11);
 
     // The round's optional figures.
-    addLabel("Label61", "FairWays in Regulation:", 10, 218, 150);
-    fairwaysBox_ = addBox("Text37", 162, 218, 40);
-    addLabel("Label63", "Penalty Strokes:", 10, 244, 150);
-    penaltiesBox_ = addBox("Text40", 162, 244, 40);
-    addLabel("Label89", "Total # of Sand Shots:", 10, 270, 150);
-    sandShotsBox_ = addBox("Text42", 162, 270, 40);
-    addLabel("Label62", "Sand Saves:", 10, 296, 150);
-    sandSavesBox_ = addBox("Text38", 162, 296, 40);
-    addLabel("Label88", "Attempts:", 10, 322, 150);
-    attemptsBox_ = addBox("Text41", 162, 322, 40);
+    auto* optional = new QGridLayout;
+    auto optionalBox = [&](int row, const QString& labelName, const QString& caption,
+                           const QString& boxName) {
+        optional->addWidget(MakeLabel(this, labelName, caption), row, 0);
+        QLineEdit* box = MakeBox(this, boxName, 4);
+        optional->addWidget(box, row, 1);
+        return box;
+    };
+    fairwaysBox_ = optionalBox(0, "Label61", "FairWays in Regulation:", "Text37");
+    penaltiesBox_ = optionalBox(1, "Label63", "Penalty Strokes:", "Text40");
+    sandShotsBox_ = optionalBox(2, "Label89", "Total # of Sand Shots:", "Text42");
+    sandSavesBox_ = optionalBox(3, "Label62", "Sand Saves:", "Text38");
+    attemptsBox_ = optionalBox(4, "Label88", "Attempts:", "Text41");
     FilterDigits(*fairwaysBox_, 0, 18);
     FilterDigits(*sandSavesBox_, 0, 18);
     connect(fairwaysBox_, &QLineEdit::textChanged, this, &ScoreEntryWindow::fairwaysChanged);
@@ -158,45 +169,44 @@ void ScoreEntryWindow::build() {
     keepValue(sandSavesBox_, &core::TypedRound::RoundSandSaves);
     keepValue(attemptsBox_, &core::TypedRound::RoundSandAttempts);
 
-    sandHelpButton_ = new platform::ThreeDButton("", this);
-    sandHelpButton_->setObjectName("SSCommand1");
+    sandHelpButton_ = MakeThreeDButton(this, "SSCommand1", "");
     sandHelpButton_->setPicture(QPixmap(":/pictures/sand.png"));
-    sandHelpButton_->setGeometry(208, 270, 40, 44);
+    optional->addWidget(sandHelpButton_, 2, 2, 2, 1, Qt::AlignCenter);
+    optional->setRowStretch(5, 1);
 
-    // Adjusted gross scores.
-    auto* adjusted = new QFrame(this);
-    adjusted->setObjectName("AdjustedPanel");
-    adjusted->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    adjusted->setGeometry(254, 212, 280, 150);
-    auto panelLabel = [](QWidget* panel, const QString& name, const QString& caption, int x, int y,
-                         int width, Qt::Alignment alignment) {
-        return AddLabel(panel, name, caption, {x, y, width, 19}, alignment);
+    auto panel = [this](const QString& name) {
+        auto* frame = new QFrame(this);
+        frame->setObjectName(name);
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        return frame;
     };
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    panelLabel(adjusted, "Label68", "Adjusted Gross Scores", 6, 4, 268, centre);
-    panelLabel(adjusted, "Label48", "Standard ESC.", 6, 28, 128, left);
-    panelLabel(adjusted, "Label49", "USGA ESC.", 142, 28, 128, left);
+
+    // Adjusted gross scores: the standard and the USGA bands side by side.
+    QFrame* adjusted = panel("AdjustedPanel");
+    auto* bands = new QGridLayout(adjusted);
+    bands->addWidget(MakeLabel(adjusted, "Label68", "Adjusted Gross Scores", centre), 0, 0, 1, 4);
+    bands->addWidget(MakeLabel(adjusted, "Label48", "Standard ESC."), 1, 0, 1, 2);
+    bands->addWidget(MakeLabel(adjusted, "Label49", "USGA ESC."), 1, 2, 1, 2);
     const QStringList standardCaptions = {"Hdcp 0 or Plus", "Hdcp 1 to 18", "Hdcp 19 to 32",
                                           "Hdcp 33 +"};
     const QStringList usgaCaptions = {"Hdcp 0-9", "Hdcp 10-19", "Hdcp 20-29", "Hdcp 30-39"};
     const QStringList standardNames = {"Label43", "Label44", "Label45", "Label46"};
     const QStringList usgaNames = {"Label47", "Label50", "Label53", "Label54"};
     for (int k = 0; k < core::EscSteps; ++k) {
-        int y = 50 + k * 22;
-        panelLabel(adjusted, standardNames[k], standardCaptions[k], 6, y, 92, left);
-        standardLabels_[k] =
-            panelLabel(adjusted, "Label" + QString::number(35 + k), "", 98, y, 36, right);
-        panelLabel(adjusted, usgaNames[k], usgaCaptions[k], 142, y, 92, left);
-        usgaLabels_[k] =
-            panelLabel(adjusted, "Label" + QString::number(39 + k), "", 234, y, 36, right);
+        bands->addWidget(MakeLabel(adjusted, standardNames[k], standardCaptions[k]), k + 2, 0);
+        standardLabels_[k] = figure(adjusted, "Label" + QString::number(35 + k));
+        bands->addWidget(standardLabels_[k], k + 2, 1);
+        bands->addWidget(MakeLabel(adjusted, usgaNames[k], usgaCaptions[k]), k + 2, 2);
+        usgaLabels_[k] = figure(adjusted, "Label" + QString::number(39 + k));
+        bands->addWidget(usgaLabels_[k], k + 2, 3);
     }
+    bands->setColumnMinimumWidth(1, figureWidth + fontMetrics().averageCharWidth());
 
     // Statistics of this game.
-    auto* statistics = new QFrame(this);
-    statistics->setObjectName("StatisticsPanel");
-    statistics->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    statistics->setGeometry(546, 46, 224, 318);
-    panelLabel(statistics, "Label67", "Statistics This Game", 6, 4, 212, centre);
+    QFrame* statistics = panel("StatisticsPanel");
+    auto* figures = new QGridLayout(statistics);
+    figures->addWidget(MakeLabel(statistics, "Label67", "Statistics This Game", centre), 0, 0, 1,
+                       2);
     const QStringList statisticsCaptions = {
         "1 Putt Greens", "2 Putt Greens", "3/3+ Putt Greens",
         "Avg. Par 3's",  "Avg. Par 4's",  "Avg. Par 5's",
@@ -204,30 +214,48 @@ void ScoreEntryWindow::build() {
         "Pars",          "Bogeys",        "Others",
         "Greens in Reg", "Chip In's",     "Avg.Putts (Greens/Reg)"};
     for (int i = 0; i < 15; ++i) {
-        int y = 28 + i * 19;
-        panelLabel(statistics, "Label" + QString::number(20 + i), statisticsCaptions[i], 6, y, 156,
-                   left);
-        statisticsLabels_[i] =
-            panelLabel(statistics, "Label" + QString::number(5 + i), "", 162, y, 50, right);
+        figures->addWidget(
+            MakeLabel(statistics, "Label" + QString::number(20 + i), statisticsCaptions[i]), i + 1,
+            0);
+        statisticsLabels_[i] = figure(statistics, "Label" + QString::number(5 + i));
+        figures->addWidget(statisticsLabels_[i], i + 1, 1);
     }
+    figures->setRowStretch(16, 1);
 
     // Commands.
-    auto command = [&](const QString& name, const QString& caption, int x, int width) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(name);
-        button->setGeometry(x, 390, width, 30);
+    auto* commands = new QHBoxLayout;
+    auto command = [&](const QString& name, const QString& caption) {
+        QPushButton* button = MakeButton(this, name, caption);
         // Enter in a box must not press a button: a round is saved only on purpose.
-        button->setAutoDefault(false);
         button->setDefault(false);
+        commands->addWidget(button);
         return button;
     };
-    saveButton_ = command("Command1", "Save", 10, 100);
-    nextScoreButton_ = command("Command3", "Next Score", 118, 100);
-    printButton_ = command("Command5", "Print", 226, 100);
-    updateHandicapButton_ = command("Command7", "Update Handicap", 334, 130);
-    doneButton_ = command("Command2", "Done", 472, 100);
-    plusButton_->setAutoDefault(false);
-    minusButton_->setAutoDefault(false);
+    saveButton_ = command("Command1", "Save");
+    nextScoreButton_ = command("Command3", "Next Score");
+    printButton_ = command("Command5", "Print");
+    updateHandicapButton_ = command("Command7", "Update Handicap");
+    doneButton_ = command("Command2", "Done");
+    commands->addStretch();
+
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(optional);
+    lower->addWidget(adjusted, 0, Qt::AlignTop);
+    lower->addStretch();
+    auto* entry = new QVBoxLayout;
+    entry->addLayout(card);
+    entry->addSpacing(fontMetrics().height() / 2);
+    entry->addLayout(lower);
+    entry->addStretch();
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(entry);
+    middle->addWidget(statistics);
+    auto* window = new QVBoxLayout(this);
+    window->addLayout(dateRow);
+    window->addLayout(middle);
+    window->addSpacing(fontMetrics().height() / 2);
+    window->addLayout(commands);
+    window->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(saveButton_, &QPushButton::clicked, this, &ScoreEntryWindow::save);
     connect(nextScoreButton_, &QPushButton::clicked, this, &ScoreEntryWindow::nextScore);

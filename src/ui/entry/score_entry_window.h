@@ -50,9 +50,6 @@ signals:
 
 private:
     void build();
-    QLineEdit* addBox(const QString& name, int x, int y, int width);
-    QLabel* addLabel(const QString& name, const QString& caption, int x, int y, int width,
-                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
     void scoreChanged(int hole, const QString& text);
     void puttsChanged(int hole, const QString& text);

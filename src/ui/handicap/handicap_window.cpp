@@ -19,24 +19,21 @@
 #include "ui/stats/open_last_games_chart.h"
 
 #include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <utility>
 
 namespace ui {
 namespace {
 
 const QColor WindowGrey{0xC0, 0xC0, 0xC0};
 const QColor White{0xFF, 0xFF, 0xFF};
-
-// Grid geometry inside the picture box, in pixels.
-constexpr int HalfWidth = 300;
-constexpr int FirstRowTop = 42;
-constexpr int RowPitch = 18;
-constexpr int CellHeight = 15;
-constexpr std::array<int, 4> ColumnLeft = {52, 134, 178, 228};
-constexpr std::array<int, 4> ColumnWidth = {74, 36, 42, 42};
 
 // Label numbers of a grid row: rows 1..10 start at Label3, rows 11..20 at Label43; the
 // four columns are ten labels apart.
@@ -55,37 +52,44 @@ HandicapWindow::HandicapWindow(AppContext& context, QWidget* parent)
     grey.setColor(QPalette::Window, WindowGrey);
     setPalette(grey);
     setAutoFillBackground(true);
-    setFixedSize(640, 516);
     buildControls();
-    ScaleToFitTexts(*this);
     CenterForm(*this, context_);
     drawGridBorders();
     reload();
 }
 
 void HandicapWindow::buildControls() {
+    const int gap = fontMetrics().averageCharWidth() * 2;
+
     // Tab order follows creation: the entry boxes first, then the commands.
-    AddLabel(this, "DateCaption", "Date:", {12, 346, 40, 20});
-    date_ = AddBox(this, "Text1", {56, 344, 82, 22});
+    auto* entry = new QGridLayout;
+    entry->setHorizontalSpacing(gap / 2);
+    entry->addWidget(MakeLabel(this, "DateCaption", "Date:"), 0, 0);
+    date_ = MakeBox(this, "Text1", 10);
     date_->installEventFilter(this);
-    auto* later = new QPushButton("+", this);
-    later->setObjectName("Command4");
-    later->setGeometry(142, 344, 22, 22);
-    auto* earlier = new QPushButton("-", this);
-    earlier->setObjectName("Command5");
-    earlier->setGeometry(166, 344, 22, 22);
-    // Enter in a box must not move the date.
-    for (QPushButton* button : {later, earlier})
-        button->setAutoDefault(false);
+    QPushButton* later = MakeButton(this, "Command4", "+");
+    QPushButton* earlier = MakeButton(this, "Command5", "-");
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(date_);
+    for (QPushButton* step : {later, earlier}) {
+        step->setFixedWidth(step->fontMetrics().horizontalAdvance("+") * 3 + 12);
+        dateRow->addWidget(step);
+    }
+    dateRow->addStretch();
+    entry->addLayout(dateRow, 0, 1);
     connect(later, &QPushButton::clicked, this, [this] { stepDate(1); });
     connect(earlier, &QPushButton::clicked, this, [this] { stepDate(-1); });
 
-    AddLabel(this, "ScoreCaption", "Adjusted Gross Score:", {200, 346, 134, 20});
-    score_ = AddBox(this, "Text2", {336, 344, 52, 22});
-    AddLabel(this, "RatingCaption", "Course Rating:", {12, 374, 90, 20});
-    rating_ = AddBox(this, "Text3", {106, 372, 52, 22});
-    AddLabel(this, "SlopeCaption", "Slope Rating:", {200, 374, 134, 20});
-    slope_ = AddBox(this, "Text4", {336, 372, 52, 22});
+    entry->addWidget(MakeLabel(this, "ScoreCaption", "Adjusted Gross Score:"), 0, 3);
+    score_ = MakeBox(this, "Text2", 5);
+    entry->addWidget(score_, 0, 4);
+    entry->addWidget(MakeLabel(this, "RatingCaption", "Course Rating:"), 1, 0);
+    rating_ = MakeBox(this, "Text3", 5);
+    entry->addWidget(rating_, 1, 1, Qt::AlignLeft);
+    entry->addWidget(MakeLabel(this, "SlopeCaption", "Slope Rating:"), 1, 3);
+    slope_ = MakeBox(this, "Text4", 5);
+    entry->addWidget(slope_, 1, 4);
+    entry->setColumnMinimumWidth(2, gap);
     connect(score_, &QLineEdit::textChanged, this, [this](const QString& text) {
         context_.state.entry.EntryAdjustedScore = core::EntryScoreValue(ToCore(text));
     });
@@ -96,26 +100,47 @@ void HandicapWindow::buildControls() {
         context_.state.entry.EntrySlopeRating = core::EntryRatingValue(ToCore(text));
     });
 
-    AddLabel(this, "TournamentCaption", "Tournament Score:", {12, 404, 112, 20});
+    entry->addWidget(MakeLabel(this, "TournamentCaption", "Tournament Score:"), 2, 0);
     yes_ = new QRadioButton("Yes", this);
     yes_->setObjectName("Option2");
-    yes_->setGeometry(126, 404, 48, 20);
     no_ = new QRadioButton("No", this);
     no_->setObjectName("Option1");
-    no_->setGeometry(176, 404, 44, 20);
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(yes_);
+    choice->addWidget(no_);
+    choice->addStretch();
+    entry->addLayout(choice, 2, 1);
     connect(yes_, &QRadioButton::clicked, this, [this] {
         grossLabel_->show();
         gross_->show();
         gross_->setFocus();
     });
-    grossLabel_ = AddLabel(this, "Label83", "Enter Gross Score", {226, 404, 108, 20});
-    gross_ = AddBox(this, "Text5", {336, 402, 52, 22});
+    grossLabel_ = MakeLabel(this, "Label83", "Enter Gross Score");
+    entry->addWidget(grossLabel_, 2, 3);
+    gross_ = MakeBox(this, "Text5", 5);
+    entry->addWidget(gross_, 2, 4);
+    // The gross score comes and goes; the window keeps its size.
+    for (QWidget* sometimes : {static_cast<QWidget*>(grossLabel_), static_cast<QWidget*>(gross_)}) {
+        QSizePolicy policy = sometimes->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        sometimes->setSizePolicy(policy);
+    }
 
-    save_ = AddThreeDButton(this, "SSCommand5", "Save Differential", {400, 340, 114, 56});
-    next_ = AddThreeDButton(this, "SSCommand4", "Next Differential", {518, 340, 114, 56});
-    auto* print = AddThreeDButton(this, "SSCommand3", "Print", {400, 402, 74, 56});
-    auto* graph = AddThreeDButton(this, "SSCommand1", "View Graph", {479, 402, 74, 56});
-    done_ = AddThreeDButton(this, "SSCommand6", "Done", {558, 402, 74, 56});
+    save_ = MakeThreeDButton(this, "SSCommand5", "Save Differential");
+    next_ = MakeThreeDButton(this, "SSCommand4", "Next Differential");
+    auto* print = MakeThreeDButton(this, "SSCommand3", "Print");
+    auto* graph = MakeThreeDButton(this, "SSCommand1", "View Graph");
+    done_ = MakeThreeDButton(this, "SSCommand6", "Done");
+    auto* commands = new QGridLayout;
+    commands->addWidget(save_, 0, 0, 1, 3);
+    commands->addWidget(next_, 0, 3, 1, 3);
+    commands->addWidget(print, 1, 0, 1, 2);
+    commands->addWidget(graph, 1, 2, 1, 2);
+    commands->addWidget(done_, 1, 4, 1, 2);
+    for (QToolButton* button : {static_cast<QToolButton*>(save_), static_cast<QToolButton*>(next_),
+                                static_cast<QToolButton*>(print), static_cast<QToolButton*>(graph),
+                                static_cast<QToolButton*>(done_)})
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     connect(save_, &QToolButton::clicked, this, &HandicapWindow::saveRound);
     connect(next_, &QToolButton::clicked, this, &HandicapWindow::nextDifferential);
     connect(print, &QToolButton::clicked, this, &HandicapWindow::printReport);
@@ -125,73 +150,131 @@ void HandicapWindow::buildControls() {
     // The handicaps across the top.
     QFont heading = font();
     heading.setBold(true);
-    AddLabel(this, "Label101", "Pre-Slope System", {12, 8, 150, 18})->setFont(heading);
-    AddLabel(this, "Label86", "Handicap", {12, 30, 70, 18});
-    preSlope_ = AddLabel(this, "Label1", "", {88, 28, 50, 22});
-    AddLabel(this, "Label102", "Slope System", {170, 8, 150, 18})->setFont(heading);
-    AddLabel(this, "Label89", "Handicap Index", {170, 30, 96, 18});
-    index_ = AddLabel(this, "Label87", "", {268, 28, 50, 22});
-    QLabel* home = AddLabel(this, "Label90", "Home Course           Handicap", {330, 8, 96, 40});
+    const int valueWidth = fontMetrics().horizontalAdvance(" +00.0 ") + 8;
+    auto system = [&](const QString& headingName, const QString& caption,
+                      const QString& captionName, const QString& captionText,
+                      const QString& valueName) {
+        auto* figures = new QGridLayout;
+        QLabel* title = MakeLabel(this, headingName, caption);
+        title->setFont(heading);
+        figures->addWidget(title, 0, 0, 1, 2);
+        figures->addWidget(MakeLabel(this, captionName, captionText), 1, 0);
+        QLabel* value = MakeLabel(this, valueName, "", Qt::AlignCenter);
+        value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        value->setMinimumWidth(valueWidth);
+        figures->addWidget(value, 1, 1);
+        return std::pair{figures, value};
+    };
+    auto [preSlope, preSlopeValue] =
+        system("Label101", "Pre-Slope System", "Label86", "Handicap", "Label1");
+    auto [slope, indexValue] =
+        system("Label102", "Slope System", "Label89", "Handicap Index", "Label87");
+    preSlope_ = preSlopeValue;
+    index_ = indexValue;
+    QLabel* home = MakeLabel(this, "Label90", "Home Course           Handicap");
     home->setWordWrap(true);
     home->setFont(heading);
-    courseHandicap_ = AddLabel(this, "Label88", "", {430, 28, 50, 22});
-    for (QLabel* value : {preSlope_, index_, courseHandicap_}) {
-        value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        value->setAlignment(Qt::AlignCenter);
-    }
-    auto* converter = AddThreeDButton(this, "SSCommand2", "Index Converter", {520, 4, 112, 52});
+    // Two lines of the heading font, as the caption's blanks break it.
+    home->setFixedWidth(QFontMetrics(heading).horizontalAdvance("Home Course") + 4);
+    courseHandicap_ = MakeLabel(this, "Label88", "", Qt::AlignCenter);
+    courseHandicap_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    courseHandicap_->setMinimumWidth(valueWidth);
+    auto* converter = MakeThreeDButton(this, "SSCommand2", "Index Converter");
     connect(converter, &QToolButton::clicked, this, &HandicapWindow::openIndexConverter);
+    auto* handicaps = new QHBoxLayout;
+    handicaps->addLayout(preSlope);
+    handicaps->addSpacing(gap);
+    handicaps->addLayout(slope);
+    handicaps->addSpacing(gap);
+    handicaps->addWidget(home);
+    handicaps->addWidget(courseHandicap_, 0, Qt::AlignBottom);
+    handicaps->addStretch();
+    handicaps->addWidget(converter);
 
-    // The grid of the last 20 rounds, two halves of ten rows.
+    // The grid of the last 20 rounds, two halves of ten rows, each cell in a sunken border
+    // drawn on the picture box.
     grid_ = new platform::PictureBox(this);
     grid_->setObjectName("Picture1");
-    grid_->setGeometry(8, 62, 2 * HalfWidth + 24, FirstRowTop + 10 * RowPitch + 8);
+    auto* cells = new QGridLayout(grid_);
+    cells->setHorizontalSpacing(fontMetrics().averageCharWidth());
+    cells->setVerticalSpacing(3); // room for the borders between the rows
+    const std::array<int, 4> cellWidths = {
+        fontMetrics().horizontalAdvance("00/00/0000"), fontMetrics().horizontalAdvance("000"),
+        fontMetrics().horizontalAdvance("-00.0"), fontMetrics().horizontalAdvance("-00.0")};
     for (int half = 0; half < 2; ++half) {
-        int x = half * HalfWidth;
+        int left = 1 + half * 5; // a margin column, then four columns a half
         int n = 103 + half * 6;
-        auto heading = [&](int offset, const QString& caption, QRect at) {
-            QLabel* label = AddLabel(grid_, "Label" + QString::number(n + offset), caption,
-                                     at.translated(x, 0));
-            label->setAlignment(Qt::AlignCenter);
+        auto headingLabel = [&](int offset, const QString& caption, int row, int column,
+                                int columns = 1) {
+            cells->addWidget(
+                MakeLabel(grid_, "Label" + QString::number(n + offset), caption, Qt::AlignCenter),
+                row, left + column, 1, columns);
         };
-        heading(0, "Date", {ColumnLeft[0], 22, ColumnWidth[0], 16});
-        heading(1, "Adjg", {ColumnLeft[1], 6, ColumnWidth[1], 16});
-        heading(2, "Score", {ColumnLeft[1] - 4, 22, ColumnWidth[1] + 8, 16});
-        heading(3, "Differentials",
-                {ColumnLeft[2], 6, ColumnLeft[3] + ColumnWidth[3] - ColumnLeft[2], 16});
-        heading(4, "Pre-Slp", {ColumnLeft[2] - 2, 22, ColumnWidth[2] + 4, 16});
-        heading(5, "Slope", {ColumnLeft[3], 22, ColumnWidth[3], 16});
+        headingLabel(0, "Date", 1, 0);
+        headingLabel(1, "Adjg", 0, 1);
+        headingLabel(2, "Score", 1, 1);
+        headingLabel(3, "Differentials", 0, 2, 2);
+        headingLabel(4, "Pre-Slp", 1, 2);
+        headingLabel(5, "Slope", 1, 3);
     }
+    cells->setColumnMinimumWidth(0, gap);
+    cells->setColumnMinimumWidth(5, gap);
     for (int row = 1; row <= 20; ++row) {
-        int x = (row <= 10 ? 0 : HalfWidth);
-        int y = FirstRowTop + ((row - 1) % 10) * RowPitch;
+        int left = row <= 10 ? 1 : 6;
         for (int column = 0; column < 4; ++column) {
             QLabel* label =
-                AddLabel(grid_, "Label" + QString::number(CellLabelNumber(row, column)), "",
-                         {x + ColumnLeft[column], y, ColumnWidth[column], CellHeight});
-            label->setAlignment(Qt::AlignCenter);
+                MakeLabel(grid_, "Label" + QString::number(CellLabelNumber(row, column)), "",
+                          Qt::AlignCenter);
+            label->setMinimumWidth(cellWidths[column] + 6);
+            cells->addWidget(label, 2 + (row - 1) % 10, left + column);
             cells_[row][column] = label;
         }
         cells_[row][3]->setAutoFillBackground(true);
     }
 
-    auto* legend = AddLabel(this, "Label84", "", {12, 314, 12, 12});
+    auto* legend = MakeLabel(this, "Label84", "");
+    legend->setFixedSize(12, 12);
     legend->setAutoFillBackground(true);
     legend->setFrameStyle(QFrame::Box | QFrame::Plain);
     setSlopeCellColour(legend, true);
-    AddLabel(this, "Label100", "Tournament Score", {30, 312, 130, 16});
-    AddLabel(this, "Label98", "Number of Differentials Currently Counting:", {190, 302, 260, 16});
-    counting_ = AddLabel(this, "Label91", "", {456, 302, 40, 16});
-    AddLabel(this, "Label99", "Highest Differential Used:", {190, 320, 260, 16});
-    highest_ = AddLabel(this, "Label92", "", {456, 320, 40, 16});
+    auto* counts = new QGridLayout;
+    counts->addWidget(legend, 0, 0, 2, 1, Qt::AlignVCenter);
+    counts->addWidget(MakeLabel(this, "Label100", "Tournament Score"), 0, 1, 2, 1);
+    counts->setColumnMinimumWidth(2, gap);
+    counts->addWidget(MakeLabel(this, "Label98", "Number of Differentials Currently Counting:"), 0,
+                      3);
+    counting_ = MakeLabel(this, "Label91", "");
+    counting_->setMinimumWidth(valueWidth);
+    counts->addWidget(counting_, 0, 4);
+    counts->addWidget(MakeLabel(this, "Label99", "Highest Differential Used:"), 1, 3);
+    highest_ = MakeLabel(this, "Label92", "");
+    highest_->setMinimumWidth(valueWidth);
+    counts->addWidget(highest_, 1, 4);
+    counts->setColumnStretch(5, 1);
+
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(entry);
+    lower->addSpacing(gap);
+    lower->addStretch();
+    lower->addLayout(commands);
 
     // The WHS index beside the slope system's, under everything of the old window.
     whs_ = new WhsFiguresPanel(this);
-    whs_->setGeometry(8, 464, 624, 48);
     connect(whs_, &WhsFiguresPanel::historyRequested, this, &HandicapWindow::openHistory);
+
+    auto* window = new QVBoxLayout(this);
+    window->addLayout(handicaps);
+    window->addWidget(grid_);
+    window->addLayout(counts);
+    window->addLayout(lower);
+    window->addWidget(whs_);
+    window->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void HandicapWindow::drawGridBorders() {
+    // The cells stand where the grid's layout puts them only once it has run.
+    layout()->activate();
+    grid_->layout()->activate();
     for (int row = 1; row <= 20; ++row)
         for (QLabel* label : cells_[row])
             DrawControlBorder(*label, *grid_);

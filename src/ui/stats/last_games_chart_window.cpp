@@ -4,6 +4,7 @@
 #include "core/print_document.h"
 #include "platform/chart_control.h"
 #include "ui/app/controls.h"
+#include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 
 #include <QHBoxLayout>
@@ -70,8 +71,7 @@ void LastGamesChartWindow::copyChart() {
 void LastGamesChartWindow::printChart() {
     const std::string name =
         core::DocumentName("Last 20 Scores", context_.state.handicap.HandicapPlayerName);
-    context_.platform.printer.printImage(chart_->renderImage(PrintedSize),
-                                         QString::fromStdString(name));
+    context_.platform.printer.printImage(chart_->renderImage(PrintedSize), ToQString(name));
 }
 
 } // namespace ui
