@@ -162,6 +162,25 @@ private slots:
         QCOMPARE(window.findChild<QWidget*>("Picture1")->width(), screen.width());
     }
 
+    // Captions of a large font need more than 640 pixels: the window takes that width and
+    // is centred at it, not at 640.
+    void centredAtTheWidthItsButtonsNeed() {
+        const QFont usual = QApplication::font();
+        QFont large = usual;
+        large.setPointSizeF(usual.pointSizeF() * 2);
+        QApplication::setFont(large);
+        FakePlatform fake;
+        fake.screen.screenSize = QSize(1600, 1200);
+        core::AppState state;
+        ui::MainWindow window(state, fake.platform);
+        window.startUp();
+        QApplication::setFont(usual);
+        QVERIFY2(window.width() > 640, qPrintable(QString::number(window.width())));
+        QCOMPARE(window.pos(), QPoint((1600 - window.width()) / 2, (1200 - 480) / 2));
+        const QWidget* last = window.button("SSCommand6");
+        QVERIFY(last->geometry().right() < window.width());
+    }
+
     void statisticsGuardRefusesWithoutRounds() {
         FakePlatform fake;
         core::AppState state;

@@ -245,9 +245,12 @@ platform::ThreeDButton* MainWindow::button(const QString& objectName) const {
 
 void MainWindow::startUp() {
     QSize screen = context_.platform.screen.size();
+    // A large font may need a wider window than 640 pixels for the row of buttons: the
+    // layout's minimum holds the window to it, and the window is placed at that width.
+    layout()->activate();
     resize(640, 480);
     toolbar_->setGeometry(0, 0, std::max(screen.width(), toolbar_->width()), toolbar_->height());
-    if (640 * core::TwipsPerPixel + 100 > screen.width() * core::TwipsPerPixel)
+    if (width() * core::TwipsPerPixel + 100 > screen.width() * core::TwipsPerPixel)
         setWindowState(windowState() | Qt::WindowMaximized);
     else
         move((screen.width() - width()) / 2, (screen.height() - height()) / 2);

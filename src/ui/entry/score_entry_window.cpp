@@ -200,7 +200,8 @@ void ScoreEntryWindow::build() {
         usgaLabels_[k] = figure(adjusted, "Label" + QString::number(39 + k));
         bands->addWidget(usgaLabels_[k], k + 2, 3);
     }
-    bands->setColumnMinimumWidth(1, figureWidth + fontMetrics().averageCharWidth());
+    // A figure must not run into the caption of the next band.
+    bands->setHorizontalSpacing(fontMetrics().averageCharWidth() * 2);
 
     // Statistics of this game.
     QFrame* statistics = panel("StatisticsPanel");
