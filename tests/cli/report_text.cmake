@@ -1,21 +1,7 @@
 # tarnwick --report NAME FILE.crs: the report as plain text on standard output.
 set(stats ${FIXTURES}/stats)
 
-function(run_tarnwick)
-  execute_process(COMMAND ${TARNWICK} ${ARGN}
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-  set(rc "${rc}" PARENT_SCOPE)
-endfunction()
-
-function(expect_one_line text what)
-  string(REGEX MATCHALL "\n" breaks "${text}")
-  list(LENGTH breaks count)
-  if(NOT count EQUAL 1)
-    message(FATAL_ERROR "${what}: expected one line on standard error, got:\n${text}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/support/run_tarnwick.cmake)
 
 # Each report, character by character.
 foreach(pair general:four_rounds.general greens:four_rounds.greens

@@ -1,11 +1,5 @@
 # tarnwick --import-rounds ROUNDS.csv FILE.crs and --export-rounds FILE.crs, run as a user would.
-function(run_tarnwick)
-  execute_process(COMMAND ${TARNWICK} ${ARGN}
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-  set(rc "${rc}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/support/run_tarnwick.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
