@@ -2,6 +2,7 @@
 
 #include "core/atomic_file.h"
 #include "core/record_encoding.h"
+#include "core/record_file.h"
 
 #include <utility>
 
@@ -270,27 +271,15 @@ FileResult LoadCourseFile(const std::string& path, CourseState& course, FileStam
 }
 
 FileResult CheckCourseCanBeWritten(const CourseState& course) {
-    // A text the file cannot hold would make the whole file unreadable.
-    const std::pair<const char*, const std::string*> texts[] = {
-        {"player's name", &course.PlayerName},
-        {"course name", &course.CourseName},
-        {"tee name", &course.TeeName}};
-    for (const auto& [what, text] : texts)
-        if (!IsStorableText(*text))
-            return FileResult::failure(course.CourseFileName + " could not be written: the " +
-                                       what + " holds a double quote or a line break.");
-    return FileResult::success();
+    return RefuseUnstorableTexts(course.CourseFileName, {{"player's name", course.PlayerName},
+                                                         {"course name", course.CourseName},
+                                                         {"tee name", course.TeeName}});
 }
 
 FileResult WriteCourseFile(const CourseState& course, CourseFileKind kind, FileStamp* stamp) {
     if (FileResult refused = CheckCourseCanBeWritten(course); !refused)
         return refused;
-    RecordWriter written = WrittenCourse(course, kind);
-    if (!written.unreadableNumber().empty())
-        return FileResult::failure(course.CourseFileName + " could not be written: " +
-                                   written.unreadableNumber() +
-                                   ", a number the file could not be read back with.");
-    return WriteFileAtomically(course.CourseFileName, written.content(), stamp);
+    return WriteRecordFile(course.CourseFileName, WrittenCourse(course, kind), stamp);
 }
 
 } // namespace core

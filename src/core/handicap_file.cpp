@@ -2,6 +2,7 @@
 
 #include "core/atomic_file.h"
 #include "core/record_encoding.h"
+#include "core/record_file.h"
 
 namespace core {
 
@@ -73,23 +74,14 @@ FileResult LoadHandicapFile(const std::string& path, HandicapState& handicap, Fi
 }
 
 FileResult CheckHandicapCanBeWritten(const HandicapState& handicap) {
-    // A text the file cannot hold would make the whole file unreadable.
-    if (!IsStorableText(handicap.HandicapPlayerName))
-        return FileResult::failure(handicap.HandicapFileName +
-                                   " could not be written: the player's name holds a double "
-                                   "quote or a line break.");
-    return FileResult::success();
+    return RefuseUnstorableTexts(handicap.HandicapFileName,
+                                 {{"player's name", handicap.HandicapPlayerName}});
 }
 
 FileResult SaveHandicapFile(const HandicapState& handicap, FileStamp* stamp) {
     if (FileResult refused = CheckHandicapCanBeWritten(handicap); !refused)
         return refused;
-    RecordWriter written = WrittenHandicap(handicap);
-    if (!written.unreadableNumber().empty())
-        return FileResult::failure(handicap.HandicapFileName + " could not be written: " +
-                                   written.unreadableNumber() +
-                                   ", a number the file could not be read back with.");
-    return WriteFileAtomically(handicap.HandicapFileName, written.content(), stamp);
+    return WriteRecordFile(handicap.HandicapFileName, WrittenHandicap(handicap), stamp);
 }
 
 void ClearHandicapRounds(HandicapState& h) {
