@@ -98,11 +98,11 @@ std::string CourseEditRefusalTitle(const CourseEditRefusal& refusal) {
     return {};
 }
 
-FileResult SaveEditedCourse(CourseState& course) {
+FileResult SaveEditedCourse(CourseState& course, FileStamp* stamp) {
     ComputeLengthClasses(course);
     CourseFileKind kind =
         course.GamesRecorded == 0 ? CourseFileKind::EditedWithoutRounds : CourseFileKind::Rewrite;
-    return WriteCourseKeepingJournal(course, kind);
+    return WriteCourseKeepingJournal(course, kind, stamp);
 }
 
 } // namespace core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/atomic_file.h"
 #include "core/course_state.h"
 #include "core/file_result.h"
 
@@ -35,6 +36,6 @@ std::string CourseEditRefusalTitle(const CourseEditRefusal& refusal);
 // Counts the length classes again and rewrites the file: a course without rounds keeps
 // zeros for its statistics, one with rounds is rewritten whole, and a journal of its
 // rounds is kept describing it.
-FileResult SaveEditedCourse(CourseState& course);
+FileResult SaveEditedCourse(CourseState& course, FileStamp* stamp = nullptr);
 
 } // namespace core

@@ -13,13 +13,15 @@ FileResult NotEditable(const RoundHistory& history) {
 
 // Folds `rounds` again from the base and writes both files.
 FileResult ReplaceRounds(CourseState& course, const RoundHistory& history,
-                         std::vector<TypedRound> rounds) {
+                         std::vector<TypedRound> rounds, FileStamp* stamp) {
     RoundJournal journal = history.journal;
     journal.rounds = std::move(rounds);
     CourseState rebuilt;
     if (FileResult folded = RebuildCourse(course, journal, rebuilt); !folded)
         return folded;
-    if (FileResult written = CommitCourseAndJournal(rebuilt, journal, history); !written)
+    if (FileResult written =
+            CommitCourseAndJournal(rebuilt, journal, history, CourseFileKind::Rewrite, stamp);
+        !written)
         return written;
     course = std::move(rebuilt);
     return FileResult::success();
@@ -28,7 +30,7 @@ FileResult ReplaceRounds(CourseState& course, const RoundHistory& history,
 } // namespace
 
 FileResult SaveCourseWithRound(const CourseState& before, CourseState& after,
-                               const TypedRound& round) {
+                               const TypedRound& round, FileStamp* stamp) {
     RoundHistory history = LoadRoundHistory(after.CourseFileName);
     if (history.status == HistoryStatus::Interrupted) {
         CourseState finished;
@@ -39,12 +41,13 @@ FileResult SaveCourseWithRound(const CourseState& before, CourseState& after,
         }
     }
     if (history.status != HistoryStatus::Matches && history.status != HistoryStatus::NoJournal)
-        return WriteCourseFile(after);
+        return WriteCourseFile(after, CourseFileKind::Rewrite, stamp);
     RoundJournal journal = history.journal;
     if (history.status == HistoryStatus::NoJournal)
         journal = RoundJournal{before, {}, {}, {}};
     journal.rounds.push_back(round);
-    return CommitCourseAndJournal(after, std::move(journal), history);
+    return CommitCourseAndJournal(after, std::move(journal), history, CourseFileKind::Rewrite,
+                                  stamp);
 }
 
 FileResult AddRounds(CourseState& course, const std::vector<TypedRound>& rounds) {
@@ -76,7 +79,8 @@ FileResult AddRounds(CourseState& course, const std::vector<TypedRound>& rounds)
     return FileResult::success();
 }
 
-FileResult CorrectRound(CourseState& course, size_t index, const TypedRound& round) {
+FileResult CorrectRound(CourseState& course, size_t index, const TypedRound& round,
+                        FileStamp* stamp) {
     RoundHistory history = LoadRoundHistory(course.CourseFileName);
     if (history.status != HistoryStatus::Matches)
         return NotEditable(history);
@@ -84,10 +88,10 @@ FileResult CorrectRound(CourseState& course, size_t index, const TypedRound& rou
         return FileResult::failure("That round is no longer in the journal.");
     std::vector<TypedRound> rounds = history.journal.rounds;
     rounds[index] = round;
-    return ReplaceRounds(course, history, std::move(rounds));
+    return ReplaceRounds(course, history, std::move(rounds), stamp);
 }
 
-FileResult RemoveRound(CourseState& course, size_t index) {
+FileResult RemoveRound(CourseState& course, size_t index, FileStamp* stamp) {
     RoundHistory history = LoadRoundHistory(course.CourseFileName);
     if (history.status != HistoryStatus::Matches)
         return NotEditable(history);
@@ -95,7 +99,7 @@ FileResult RemoveRound(CourseState& course, size_t index) {
         return FileResult::failure("That round is no longer in the journal.");
     std::vector<TypedRound> rounds = history.journal.rounds;
     rounds.erase(rounds.begin() + static_cast<std::ptrdiff_t>(index));
-    return ReplaceRounds(course, history, std::move(rounds));
+    return ReplaceRounds(course, history, std::move(rounds), stamp);
 }
 
 bool HasEditableRounds(const std::string& coursePath) {
@@ -115,18 +119,19 @@ int RoundsToFoldAgain(const CourseState& course) {
     return static_cast<int>(history.journal.rounds.size());
 }
 
-FileResult RebuildWithHoleData(CourseState& course) {
+FileResult RebuildWithHoleData(CourseState& course, FileStamp* stamp) {
     RoundHistory history = LoadRoundHistory(course.CourseFileName);
     if (history.status != HistoryStatus::Matches)
         return NotEditable(history);
-    return ReplaceRounds(course, history, history.journal.rounds);
+    return ReplaceRounds(course, history, history.journal.rounds, stamp);
 }
 
-FileResult WriteCourseKeepingJournal(const CourseState& course, CourseFileKind kind) {
+FileResult WriteCourseKeepingJournal(const CourseState& course, CourseFileKind kind,
+                                     FileStamp* stamp) {
     RoundHistory history = LoadRoundHistory(course.CourseFileName);
     if (history.status != HistoryStatus::Matches)
-        return WriteCourseFile(course, kind);
-    return CommitCourseAndJournal(course, history.journal, history, kind);
+        return WriteCourseFile(course, kind, stamp);
+    return CommitCourseAndJournal(course, history.journal, history, kind, stamp);
 }
 
 FileResult SetAsideRoundJournal(const std::string& coursePath) {
@@ -140,7 +145,8 @@ FileResult SetAsideRoundJournal(const std::string& coursePath) {
     return FileResult::success();
 }
 
-FileResult FinishInterruptedChange(const std::string& coursePath, CourseState& course) {
+FileResult FinishInterruptedChange(const std::string& coursePath, CourseState& course,
+                                   FileStamp* stamp) {
     RoundHistory history = LoadRoundHistory(coursePath);
     if (history.status != HistoryStatus::Interrupted)
         return NotEditable(history);
@@ -154,7 +160,7 @@ FileResult FinishInterruptedChange(const std::string& coursePath, CourseState& c
         history.journal.courseDigest)
         return FileResult::failure("The interrupted change cannot be finished: the rounds do "
                                    "not give the course file it was writing.");
-    if (FileResult written = WriteCourseFile(rebuilt); !written)
+    if (FileResult written = WriteCourseFile(rebuilt, CourseFileKind::Rewrite, stamp); !written)
         return written;
     course = std::move(rebuilt);
     return FileResult::success();

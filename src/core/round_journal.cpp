@@ -192,13 +192,14 @@ RoundHistory LoadRoundHistory(const std::string& coursePath) {
 }
 
 FileResult CommitCourseAndJournal(const CourseState& course, RoundJournal journal,
-                                  const RoundHistory& onDisk, CourseFileKind kind) {
+                                  const RoundHistory& onDisk, CourseFileKind kind,
+                                  FileStamp* stamp) {
     journal.previousDigest = CourseDigest(onDisk.courseText);
     journal.courseDigest = CourseDigest(CourseFileText(course, kind));
     const std::string journalPath = RoundJournalPathFor(course.CourseFileName);
     if (FileResult written = WriteFileAtomically(journalPath, RoundJournalText(journal)); !written)
         return written;
-    FileResult written = WriteCourseFile(course, kind);
+    FileResult written = WriteCourseFile(course, kind, stamp);
     if (!written) {
         // Nothing changed after all: the journal goes back to what it was.
         if (onDisk.journalText.empty()) {

@@ -69,9 +69,11 @@ RoundHistory LoadRoundHistory(const std::string& coursePath);
 
 // Writes `journal` and then `course` as a file of the given kind, so that a crash in
 // between is seen next time as an unfinished change. When the course file cannot be
-// written the journal is put back as it was.
+// written the journal is put back as it was. `stamp`, when given, receives what the
+// course file was written with.
 FileResult CommitCourseAndJournal(const CourseState& course, RoundJournal journal,
                                   const RoundHistory& onDisk,
-                                  CourseFileKind kind = CourseFileKind::Rewrite);
+                                  CourseFileKind kind = CourseFileKind::Rewrite,
+                                  FileStamp* stamp = nullptr);
 
 } // namespace core

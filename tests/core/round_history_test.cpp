@@ -1,4 +1,5 @@
 #include "core/atomic_file.h"
+#include "core/course_edit.h"
 #include "core/course_file.h"
 #include "core/day_number.h"
 #include "core/round_history.h"
@@ -418,3 +419,62 @@ TEST(RoundHistory, WritersKilledAtRandomNeverLeaveFileAndJournalSilentlyApart) {
 }
 
 } // namespace
+
+// Every change hands back the stamp of the course file it wrote: the program's own write
+// must never be taken for another program's, and the stamp is never read again after it.
+TEST(RoundHistory, EveryChangeHandsBackTheStampOfTheFileItWrote) {
+    using Change = std::function<core::FileResult(core::CourseState&, core::FileStamp*)>;
+    const struct {
+        const char* name;
+        Change change;
+    } changes[] = {
+        {"round saved",
+         [](core::CourseState& c, core::FileStamp* stamp) {
+             const core::CourseState before = c;
+             const core::TypedRound round = Round(c, 1996, 6, 1, 4, 1);
+             core::SaveRound(c, round, ChipIn);
+             return core::SaveCourseWithRound(before, c, round, stamp);
+         }},
+        {"round corrected",
+         [](core::CourseState& c, core::FileStamp* stamp) {
+             return core::CorrectRound(c, 0, Round(c, 1996, 5, 1, 2, 3), stamp);
+         }},
+        {"round removed", [](core::CourseState& c,
+                             core::FileStamp* stamp) { return core::RemoveRound(c, 1, stamp); }},
+        {"hole data folded again",
+         [](core::CourseState& c, core::FileStamp* stamp) {
+             c.HoleYards[3] += 20;
+             return core::RebuildWithHoleData(c, stamp);
+         }},
+        {"course edited",
+         [](core::CourseState& c, core::FileStamp* stamp) {
+             c.TeeName = "Blue";
+             return core::SaveEditedCourse(c, stamp);
+         }},
+        {"interrupted change finished",
+         [](core::CourseState& c, core::FileStamp* stamp) {
+             DieBetweenTheTwoWrites(c, Round(c, 1996, 5, 3, 5, 2));
+             return core::FinishInterruptedChange(c.CourseFileName, c, stamp);
+         }},
+        {"round saved after an interrupted one",
+         [](core::CourseState& c, core::FileStamp* stamp) {
+             DieBetweenTheTwoWrites(c, Round(c, 1996, 5, 3, 5, 2));
+             const core::CourseState before = c;
+             const core::TypedRound round = Round(c, 1996, 5, 4, 6, 1);
+             core::SaveRound(c, round, ChipIn);
+             return core::SaveCourseWithRound(before, c, round, stamp);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        TempFolder folder;
+        core::CourseState course = OpenCopy(folder, "four_rounds.crs");
+        SaveAsTyped(course, Round(course, 1996, 5, 1));
+        SaveAsTyped(course, Round(course, 1996, 5, 2, 8, 1));
+        core::FileStamp stamp;
+        core::FileResult result = change(course, &stamp);
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_TRUE(stamp.known);
+        EXPECT_EQ(stamp, core::StampOf(ReadBytes(course.CourseFileName)));
+    }
+}

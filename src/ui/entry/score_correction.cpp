@@ -54,7 +54,8 @@ void ScoreEntryWindow::saveCorrection() {
     core::SaveOutcome outcome = checkAndFold(scratch);
     if (outcome.status != core::SaveStatus::Saved)
         return;
-    core::FileResult written = core::CorrectRound(context_.state.course, *correcting_, round_);
+    core::FileResult written = core::CorrectRound(context_.state.course, *correcting_, round_,
+                                                  &context_.state.courseFileStamp);
     if (!written) {
         messages.beep();
         messages.show("This correction has not been saved." + LineBreak + LineBreak +
@@ -63,7 +64,6 @@ void ScoreEntryWindow::saveCorrection() {
                       "Course File Error", MessageIcon::Critical);
         return;
     }
-    context_.state.courseFileStamp = core::CurrentFileStamp(context_.state.course.CourseFileName);
     savedRound_ = round_;
     savedFigures_ = outcome.figures;
     showPanels(outcome.figures);

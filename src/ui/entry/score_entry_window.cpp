@@ -390,9 +390,8 @@ void ScoreEntryWindow::save() {
         course = before;
         return;
     }
-    core::FileResult written = core::SaveCourseWithRound(before, course, round_);
-    if (written)
-        context_.state.courseFileStamp = core::CurrentFileStamp(course.CourseFileName);
+    core::FileResult written =
+        core::SaveCourseWithRound(before, course, round_, &context_.state.courseFileStamp);
     if (!written) {
         course = before;
         messages.beep();

@@ -21,14 +21,12 @@ bool CourseEditWindow::offerToFoldRoundsAgain() {
                       "Rebuild Statistics", platform::MessageIcon::Question,
                       platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
         return false;
-    core::FileResult rebuilt = core::RebuildWithHoleData(course);
+    core::FileResult rebuilt = core::RebuildWithHoleData(course, &context_.state.courseFileStamp);
     if (!rebuilt) {
         messages.beep();
         messages.show("Unable to save the course file." + LineBreak + LineBreak +
                           ToQString(rebuilt.error),
                       "Course File Error", platform::MessageIcon::Critical);
-    } else {
-        context_.state.courseFileStamp = core::CurrentFileStamp(course.CourseFileName);
     }
     return true;
 }

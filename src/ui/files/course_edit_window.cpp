@@ -205,14 +205,14 @@ void CourseEditWindow::save() {
     core::ComputeLengthClasses(course);
     if (offerToFoldRoundsAgain())
         return;
-    if (core::FileResult result = core::SaveEditedCourse(course); !result) {
+    if (core::FileResult result = core::SaveEditedCourse(course, &context_.state.courseFileStamp);
+        !result) {
         messages.beep();
         messages.show("Unable to save the course file." + LineBreak + LineBreak +
                           ToQString(result.error),
                       "Course File Error", MessageIcon::Critical);
         return;
     }
-    context_.state.courseFileStamp = core::CurrentFileStamp(course.CourseFileName);
 }
 
 QLineEdit* CourseEditWindow::boxOf(const core::CourseEditRefusal& refusal) const {

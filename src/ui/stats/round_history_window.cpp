@@ -177,15 +177,14 @@ void RoundHistoryWindow::removeRound() {
                       "Remove Round", MessageIcon::Question,
                       MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
-    core::FileResult removed = core::RemoveRound(context_.state.course, *index);
+    core::FileResult removed =
+        core::RemoveRound(context_.state.course, *index, &context_.state.courseFileStamp);
     if (!removed) {
         messages.beep();
         messages.show("The round has not been removed." + LineBreak + LineBreak +
                           ToQString(removed.error),
                       "Course File Error", MessageIcon::Critical);
-    } else
-        context_.state.courseFileStamp =
-            core::CurrentFileStamp(context_.state.course.CourseFileName);
+    }
     reload();
     if (removed)
         emit courseChanged();
@@ -210,8 +209,8 @@ void RoundHistoryWindow::exportRounds() {
 
 void RoundHistoryWindow::finishInterruptedChange() {
     core::CourseState finished;
-    core::FileResult result =
-        core::FinishInterruptedChange(context_.state.course.CourseFileName, finished);
+    core::FileResult result = core::FinishInterruptedChange(
+        context_.state.course.CourseFileName, finished, &context_.state.courseFileStamp);
     if (!result) {
         context_.platform.messages.beep();
         context_.platform.messages.show(ToQString(result.error), "Round History",
