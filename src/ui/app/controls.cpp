@@ -41,6 +41,13 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
+QPushButton* MakeStepButton(QWidget* parent, const QString& name, const QString& caption) {
+    QPushButton* button = MakeButton(parent, name, caption);
+    // A style's minimum width is made for words; three characters' room is plenty here.
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(caption) * 3 + 12);
+    return button;
+}
+
 platform::ThreeDButton* MakeThreeDButton(QWidget* parent, const QString& name,
                                          const QString& caption) {
     auto* button = new platform::ThreeDButton(caption, parent);
@@ -98,19 +105,6 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, cons
     QLabel* label = MakeLabel(parent, name, text, alignment);
     label->setGeometry(geometry);
     return label;
-}
-
-QLineEdit* AddBox(QWidget* parent, const QString& name, const QRect& geometry) {
-    QLineEdit* box = MakeBox(parent, name);
-    box->setGeometry(geometry);
-    return box;
-}
-
-platform::ThreeDButton* AddThreeDButton(QWidget* parent, const QString& name,
-                                        const QString& caption, const QRect& geometry) {
-    platform::ThreeDButton* button = MakeThreeDButton(parent, name, caption);
-    button->setGeometry(geometry);
-    return button;
 }
 
 QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption,

@@ -22,6 +22,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text,
 // A text box just wide enough for the given number of characters of the current font.
 QLineEdit* MakeBox(QWidget* parent, const QString& name, int characters = 0);
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption);
+// A button with a one-character caption, such as the "+" and "-" beside a date.
+QPushButton* MakeStepButton(QWidget* parent, const QString& name, const QString& caption);
 platform::ThreeDButton* MakeThreeDButton(QWidget* parent, const QString& name,
                                          const QString& caption);
 
@@ -29,9 +31,6 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, cons
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption,
                        const QRect& geometry);
-QLineEdit* AddBox(QWidget* parent, const QString& name, const QRect& geometry);
-platform::ThreeDButton* AddThreeDButton(QWidget* parent, const QString& name,
-                                        const QString& caption, const QRect& geometry);
 
 // For a window whose controls stand where its design puts them: when the user's font is
 // larger than the design's, enlarges the whole window and every place in it by the same

@@ -80,12 +80,10 @@ void ScoreEntryWindow::build() {
     dateBox_ = MakeBox(this, "Text39", 10);
     dateBox_->setAlignment(centre);
     dateRow->addWidget(dateBox_);
-    plusButton_ = MakeButton(this, "Command4", "+");
-    minusButton_ = MakeButton(this, "Command6", "-");
-    for (QPushButton* step : {plusButton_, minusButton_}) {
-        step->setFixedWidth(step->fontMetrics().horizontalAdvance("+") * 3 + 12);
-        dateRow->addWidget(step);
-    }
+    plusButton_ = MakeStepButton(this, "Command4", "+");
+    minusButton_ = MakeStepButton(this, "Command6", "-");
+    dateRow->addWidget(plusButton_);
+    dateRow->addWidget(minusButton_);
     dateRow->addStretch();
 
     // The two nines, laid out as on a scorecard: a heading row, then scores and putts.

@@ -67,14 +67,12 @@ void HandicapWindow::buildControls() {
     entry->addWidget(MakeLabel(this, "DateCaption", "Date:"), 0, 0);
     date_ = MakeBox(this, "Text1", 10);
     date_->installEventFilter(this);
-    QPushButton* later = MakeButton(this, "Command4", "+");
-    QPushButton* earlier = MakeButton(this, "Command5", "-");
+    QPushButton* later = MakeStepButton(this, "Command4", "+");
+    QPushButton* earlier = MakeStepButton(this, "Command5", "-");
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(date_);
-    for (QPushButton* step : {later, earlier}) {
-        step->setFixedWidth(step->fontMetrics().horizontalAdvance("+") * 3 + 12);
-        dateRow->addWidget(step);
-    }
+    dateRow->addWidget(later);
+    dateRow->addWidget(earlier);
     dateRow->addStretch();
     entry->addLayout(dateRow, 0, 1);
     connect(later, &QPushButton::clicked, this, [this] { stepDate(1); });
@@ -137,9 +135,7 @@ void HandicapWindow::buildControls() {
     commands->addWidget(print, 1, 0, 1, 2);
     commands->addWidget(graph, 1, 2, 1, 2);
     commands->addWidget(done_, 1, 4, 1, 2);
-    for (QToolButton* button : {static_cast<QToolButton*>(save_), static_cast<QToolButton*>(next_),
-                                static_cast<QToolButton*>(print), static_cast<QToolButton*>(graph),
-                                static_cast<QToolButton*>(done_)})
+    for (platform::ThreeDButton* button : {save_, next_, print, graph, done_})
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     connect(save_, &QToolButton::clicked, this, &HandicapWindow::saveRound);
     connect(next_, &QToolButton::clicked, this, &HandicapWindow::nextDifferential);
