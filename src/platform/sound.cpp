@@ -16,34 +16,21 @@ namespace {
 // SND_ASYNC: return at once and let the sound play on.
 constexpr int Asynchronous = 0x1;
 
-SoundOutputEntry LoadSoundModule(const QString& path) {
-    QLibrary module(path);
-    // Playing sounds may outlive every object that asked for them.
-    module.setLoadHints(QLibrary::PreventUnloadHint);
-    return reinterpret_cast<SoundOutputEntry>(module.resolve(SoundOutputEntryName));
-}
-
 } // namespace
 
 QString SoundModuleBesideProgram() {
     return QCoreApplication::applicationDirPath() + "/" TARNWICK_SOUND_MODULE;
 }
 
-// Loaded beside the building of the main window, which needs none of it; where no thread
-// can be started, on the first device check instead.
-QtSoundDevice::QtSoundDevice(const QString& modulePath)
-    : loading_(
-          std::async(std::launch::async | std::launch::deferred, LoadSoundModule, modulePath)) {}
-
-QtSoundDevice::~QtSoundDevice() {
-    if (loading_.valid())
-        loading_.wait();
-}
+QtSoundDevice::QtSoundDevice(const QString& modulePath) : modulePath_(modulePath) {}
 
 SoundOutput* QtSoundDevice::output() {
     if (!asked_) {
         asked_ = true;
-        if (SoundOutputEntry entry = loading_.get())
+        QLibrary module(modulePath_);
+        // Playing sounds may outlive every object that asked for them.
+        module.setLoadHints(QLibrary::PreventUnloadHint);
+        if (auto entry = reinterpret_cast<SoundOutputEntry>(module.resolve(SoundOutputEntryName)))
             output_ = entry(SoundOutputInterface);
     }
     return output_;

@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include <future>
 #include <map>
 
 namespace platform {
@@ -23,17 +22,13 @@ public:
 // The sound module's file name, found beside the window program.
 QString SoundModuleBesideProgram();
 
-// Plays wave files through the sound module. The module starts loading, on a thread of its
-// own, as soon as this is made, and is waited for at the first device check; one that
-// cannot be loaded or answers to another interface means no sound device. A synchronous
-// sound holds the program for the sound's own length and a little for the output to
-// start, no longer.
+// Plays wave files through the sound module, loaded at the first device check; a module
+// that cannot be loaded or answers to another interface means no sound device. A
+// synchronous sound holds the program for the sound's own length and a little for the
+// output to start, no longer.
 class QtSoundDevice : public SoundDevice {
 public:
     explicit QtSoundDevice(const QString& modulePath = SoundModuleBesideProgram());
-    ~QtSoundDevice() override;
-    QtSoundDevice(const QtSoundDevice&) = delete;
-    QtSoundDevice& operator=(const QtSoundDevice&) = delete;
 
     int outputDeviceCount() override;
     bool playSound(const QString& fileName, int flags) override;
@@ -47,7 +42,7 @@ private:
     SoundOutput* output();
     const Sound* load(const QString& path);
 
-    std::future<SoundOutputEntry> loading_;
+    QString modulePath_;
     bool asked_ = false;
     SoundOutput* output_ = nullptr;
     std::map<QString, Sound> sounds_; // read once, by full path
