@@ -34,7 +34,7 @@ double Median(std::vector<double> values) {
 void BM_SynchronousSound(benchmark::State& state, const char* name) {
     const QString path = QString(TARNWICK_ASSETS) + "/sounds/" + name;
     const double seconds = SoundSeconds(path);
-    platform::QtSoundDevice device;
+    platform::QtSoundDevice device(TARNWICK_SOUND_MODULE_FILE);
     if (seconds <= 0 || device.outputDeviceCount() == 0) {
         state.SkipWithError("no sound device, or the sound could not be read");
         return;

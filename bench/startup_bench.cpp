@@ -45,9 +45,10 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// A program folder of its own: copies of the two Tarnwick programs, a trivia.dat that says
-// today's question is answered (in the program folder and in the user's data folders, so
-// it is found wherever the program looks), an empty home, and no sound server.
+// A program folder of its own: copies of the two Tarnwick programs and the sound module,
+// a trivia.dat that says today's question is answered (in the program folder and in the
+// user's data folders, so it is found wherever the program looks), an empty home, and no
+// sound server.
 class ScratchInstall {
 public:
     ScratchInstall() {
@@ -62,6 +63,10 @@ public:
             fs::create_directories(folder);
         fs::copy_file(TARNWICK_EXECUTABLE, program / "tarnwick");
         fs::copy_file(TARNWICK_WINDOW_EXECUTABLE, program / "tarnwick-window");
+        // The sound module too: without it the window program would not even ask for a
+        // device, and start quicker than it does for the user.
+        fs::copy_file(TARNWICK_SOUND_MODULE_FILE,
+                      program / fs::path(TARNWICK_SOUND_MODULE_FILE).filename());
         const std::string trivia = core::TriviaRecordText(AnsweredToday());
         for (const fs::path& folder : {program, data / "tarnwick", data / "Tarnwick" / "Tarnwick"})
             std::ofstream(folder / "trivia.dat", std::ios::binary) << trivia;

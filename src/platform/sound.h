@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QAudioFormat>
-#include <QByteArray>
+#include "platform/sound_output.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -19,25 +19,32 @@ public:
     virtual bool playSound(const QString& fileName, int flags) = 0;
 };
 
-// Plays the samples of a wave file straight to the audio output. A synchronous sound
-// holds the program for the sound's own length and a little for the output to start,
-// no longer.
+// The sound module's file name, found beside the window program.
+QString SoundModuleBesideProgram();
+
+// Plays wave files through the sound module, loaded at the first device check; a module
+// that cannot be loaded or answers to another interface means no sound device. A
+// synchronous sound holds the program for the sound's own length and a little for the
+// output to start, no longer.
 class QtSoundDevice : public SoundDevice {
 public:
+    explicit QtSoundDevice(const QString& modulePath = SoundModuleBesideProgram());
+
     int outputDeviceCount() override;
     bool playSound(const QString& fileName, int flags) override;
 
+private:
     struct Sound {
-        QAudioFormat format;
-        QByteArray samples;
-        int milliseconds = 0;
+        SoundSamples samples;
         QDateTime modified; // read again when the file changes
         qint64 fileSize = 0;
     };
-
-private:
+    SoundOutput* output();
     const Sound* load(const QString& path);
 
+    QString modulePath_;
+    bool asked_ = false;
+    SoundOutput* output_ = nullptr;
     std::map<QString, Sound> sounds_; // read once, by full path
 };
 
