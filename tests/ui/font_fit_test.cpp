@@ -5,6 +5,7 @@
 #include "support/test_files.h"
 #include "ui/app/about_window.h"
 #include "ui/app/main_window.h"
+#include "ui/app/resources.h"
 #include "ui/entry/score_entry_window.h"
 #include "ui/entry/scorecard_info_window.h"
 #include "ui/extras/awards_window.h"
@@ -226,7 +227,11 @@ class FontFitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { defaultFont_ = QApplication::font(); }
+    void initTestCase() {
+        defaultFont_ = QApplication::font();
+        // With their pictures, as the program shows them: a picture takes room from texts.
+        ui::InitResources();
+    }
     void cleanup() { QApplication::setFont(defaultFont_); }
 
     void everyTextFitsItsControl_data() {

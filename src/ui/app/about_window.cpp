@@ -2,6 +2,7 @@
 
 #include "core/twips.h"
 #include "ui/app/controls.h"
+#include "ui/app/resources.h"
 #include "ui/app/window_routines.h"
 
 #include <QLabel>
@@ -34,7 +35,7 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent)
 
     auto* logo = new QLabel(picture);
     logo->setObjectName("Logo");
-    QPixmap logoPicture(":/pictures/logo.png");
+    QPixmap logoPicture = Picture("logo");
     logo->setPixmap(logoPicture);
     logo->setGeometry(
         QRect(QPoint(0, 0), logoPicture.isNull() ? QSize(96, 115) : logoPicture.size()));

@@ -5,6 +5,7 @@
 #include "platform/three_d_button.h"
 #include "ui/app/controls.h"
 #include "ui/app/qt_text.h"
+#include "ui/app/resources.h"
 #include "ui/app/window_routines.h"
 
 #include <QApplication>
@@ -32,7 +33,7 @@ MainWindow::MainWindow(core::AppState& state, platform::Platform& platform)
     : context_{state, platform, this} {
     setObjectName("Form1");
     setWindowTitle("Tarnwick - Version 3.0");
-    setWindowIcon(QIcon(":/pictures/tarnwick.png"));
+    setWindowIcon(QIcon(Picture("tarnwick")));
 
     auto* surface = new QWidget(this);
     surface->setObjectName("Surface");
@@ -125,7 +126,7 @@ void MainWindow::buildToolbar() {
 void MainWindow::addButton(const QString& name, const QString& caption, const QString& picture,
                            int left, int width) {
     platform::ThreeDButton* button = MakeThreeDButton(toolbar_, name, caption);
-    button->setPicture(QPixmap(":/pictures/" + picture + ".png"));
+    button->setPicture(Picture(picture));
     // The design's places at the usual font; a larger font widens a button to its caption
     // and moves the buttons after it along.
     QFontMetrics metrics = button->fontMetrics();

@@ -1,5 +1,6 @@
 #include "ui/app/resources.h"
 
+#include <QImageReader>
 #include <QtCore/qglobal.h>
 
 static void InitAssets() {
@@ -9,5 +10,11 @@ static void InitAssets() {
 namespace ui {
 void InitResources() {
     InitAssets();
+}
+
+QPixmap Picture(const QString& name) {
+    QImageReader reader(":/pictures/" + name + ".png", "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 } // namespace ui

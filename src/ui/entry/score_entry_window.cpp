@@ -12,6 +12,7 @@
 #include "ui/app/controls.h"
 #include "ui/app/key_filters.h"
 #include "ui/app/qt_text.h"
+#include "ui/app/resources.h"
 #include "ui/app/window_routines.h"
 #include "ui/entry/scorecard_info_window.h"
 #include "ui/files/file_change_question.h"
@@ -168,7 +169,7 @@ void ScoreEntryWindow::build() {
     keepValue(attemptsBox_, &core::TypedRound::RoundSandAttempts);
 
     sandHelpButton_ = MakeThreeDButton(this, "SSCommand1", "");
-    sandHelpButton_->setPicture(QPixmap(":/pictures/sand.png"));
+    sandHelpButton_->setPicture(Picture("sand"));
     optional->addWidget(sandHelpButton_, 2, 2, 2, 1, Qt::AlignCenter);
     optional->setRowStretch(5, 1);
 

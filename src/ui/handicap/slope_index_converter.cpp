@@ -5,6 +5,7 @@
 #include "platform/three_d_button.h"
 #include "ui/app/controls.h"
 #include "ui/app/qt_text.h"
+#include "ui/app/resources.h"
 #include "ui/app/window_routines.h"
 
 #include <QComboBox>
@@ -35,7 +36,7 @@ SlopeIndexConverter::SlopeIndexConverter(AppContext& context, QWidget* parent) :
     QFrame* figures = AddGroup(this, "Figures");
     auto* picture = new QLabel(figures);
     picture->setObjectName("Image1");
-    picture->setPixmap(QPixmap(":/pictures/converter.png"));
+    picture->setPixmap(Picture("converter"));
 
     index_ = MakeBox(figures, "Text1", 6);
     slope_ = new QComboBox(figures);

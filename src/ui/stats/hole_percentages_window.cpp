@@ -3,6 +3,7 @@
 #include "core/hole_statistics.h"
 #include "ui/app/controls.h"
 #include "ui/app/qt_text.h"
+#include "ui/app/resources.h"
 #include "ui/app/window_routines.h"
 
 #include <QGridLayout>
@@ -17,7 +18,7 @@ HolePercentagesWindow::HolePercentagesWindow(AppContext& context, int hole, QWid
     setObjectName("Form6");
     UseLightGrey(*this);
     QLabel* image = MakeLabel(this, "Image1", "");
-    image->setPixmap(QPixmap(":/pictures/hole.png"));
+    image->setPixmap(Picture("hole"));
 
     core::HolePercentages percentages = core::ComputeHolePercentages(context.state.course, hole);
     const char* titles[] = {"Double Eagles", "Eagles", "Birdies", "Pars", "Bogeys", "Others"};

@@ -2,6 +2,7 @@
 
 #include "ui/app/controls.h"
 #include "ui/app/qt_text.h"
+#include "ui/app/resources.h"
 #include "ui/app/window_routines.h"
 
 #include <QFrame>
@@ -53,7 +54,7 @@ StatisticsWindow::StatisticsWindow(AppContext& context, QWidget* parent)
     auto* picture = MakeLabel(this, "Picture1", "", Qt::AlignHCenter | Qt::AlignTop);
     picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture->setMargin(6);
-    picture->setPixmap(QPixmap(":/pictures/stats.png"));
+    picture->setPixmap(Picture("stats"));
     QLabel* fromLine = MakeLabel(picture, "Label43", "");
     QLabel* toLine = MakeLabel(picture, "Label44", "");
     auto* dateLines = new QVBoxLayout(picture);
@@ -61,10 +62,16 @@ StatisticsWindow::StatisticsWindow(AppContext& context, QWidget* parent)
     dateLines->addStretch();
     dateLines->addWidget(fromLine);
     dateLines->addWidget(toLine);
-    // The period lines read " From: mmm dd, yyyy" and "    To: mmm dd, yyyy".
+    // The period lines read " From: mmm dd, yyyy" and "    To: mmm dd, yyyy". A label
+    // measures itself by its picture alone: the lines under it are counted here.
     picture->setMinimumWidth(
         std::max(picture->pixmap().width() + 12,
                  fontMetrics().horizontalAdvance("    To: Www 00, 0000") + 24));
+    const int lineHeight = fontMetrics().height();
+    for (QLabel* line : {fromLine, toLine})
+        line->setMinimumHeight(lineHeight);
+    picture->setMinimumHeight(picture->pixmap().height() + 24 + 2 * lineHeight +
+                              dateLines->spacing());
 
     auto* table = new QFrame(this);
     table->setObjectName("Picture2");
