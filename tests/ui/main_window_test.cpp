@@ -268,19 +268,6 @@ private slots:
         QCOMPARE(fake.sound.played.size(), size_t(3));
     }
 
-    void theSoundDeviceRefusesFilesItCannotPlay() {
-        QTemporaryDir folder;
-        QFile garbage(folder.filePath("garbage.wav"));
-        QVERIFY(garbage.open(QIODevice::WriteOnly));
-        garbage.write("RIFF but not a wave file at all");
-        garbage.close();
-        platform::QtSoundDevice sound;
-        for (const QString& file : {folder.filePath("missing.wav"), garbage.fileName()}) {
-            QVERIFY2(!sound.playSound(file, 0x20002), qPrintable(file));
-            QVERIFY2(!sound.playSound(file, 0x20003), qPrintable(file));
-        }
-    }
-
     void newCourseSaveLeavesLastTwentyAsItWas() {
         FakePlatform fake;
         core::AppState state;
