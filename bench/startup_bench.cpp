@@ -63,8 +63,8 @@ public:
             fs::create_directories(folder);
         fs::copy_file(TARNWICK_EXECUTABLE, program / "tarnwick");
         fs::copy_file(TARNWICK_WINDOW_EXECUTABLE, program / "tarnwick-window");
-        // The sound module too: without it the window program would not even ask for a
-        // device, and start quicker than it does for the user.
+        // The sound module too, as installed: the sound-server settings below, not a
+        // missing module, are what tell the program there is no sound device.
         fs::copy_file(TARNWICK_SOUND_MODULE_FILE,
                       program / fs::path(TARNWICK_SOUND_MODULE_FILE).filename());
         const std::string trivia = core::TriviaRecordText(AnsweredToday());

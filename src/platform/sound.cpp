@@ -1,6 +1,7 @@
 #include "platform/sound.h"
 
 #include "core/wave_sound.h"
+#include "platform/sound_server.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -27,6 +28,9 @@ QtSoundDevice::QtSoundDevice(const QString& modulePath) : modulePath_(modulePath
 SoundOutput* QtSoundDevice::output() {
     if (!asked_) {
         asked_ = true;
+        // Loading the module costs the start-up more than anything else it does.
+        if (NoSoundServerCanBeReached())
+            return nullptr;
         QLibrary module(modulePath_);
         // Playing sounds may outlive every object that asked for them.
         module.setLoadHints(QLibrary::PreventUnloadHint);

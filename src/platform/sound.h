@@ -23,7 +23,8 @@ public:
 QString SoundModuleBesideProgram();
 
 // Plays wave files through the sound module, loaded at the first device check; a module
-// that cannot be loaded or answers to another interface means no sound device. A
+// that cannot be loaded or answers to another interface means no sound device, and so do
+// sound-server settings that leave no server to reach (the module is then not loaded). A
 // synchronous sound holds the program for the sound's own length and a little for the
 // output to start, no longer.
 class QtSoundDevice : public SoundDevice {

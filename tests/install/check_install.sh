@@ -71,13 +71,15 @@ changed=$(find "$prefix" -newer "$work/before" ! -path "$share/mime/*" -print)
 [ -f "$home/.local/share/tarnwick/trivia.dat" ] || fail "trivia.dat not in the user's data folder"
 
 # The window program and its sound module in libexec/tarnwick, and the program loads the
-# module from there (without a sound server it still asks it for the devices).
+# module from there (a file in the sound server's socket's place makes it ask the module,
+# which then finds no server there).
 program=$prefix/libexec/tarnwick
 [ -x "$program/tarnwick-window" ] || fail "libexec/tarnwick/tarnwick-window missing"
 [ -f "$program/tarnwick-sound.so" ] || fail "libexec/tarnwick/tarnwick-sound.so missing"
 mkdir -p "$work/home-sound"
+touch "$work/not-a-sound-server"
 loaded=$(HOME=$work/home-sound XDG_DATA_HOME= XDG_CONFIG_HOME= QT_QPA_PLATFORM=offscreen \
-  PULSE_SERVER=unix:$work/no-sound-server LD_DEBUG=files \
+  PULSE_SERVER=unix:$work/not-a-sound-server LD_DEBUG=files \
   "$prefix/bin/tarnwick" --exit-when-shown 2>&1 >/dev/null) || fail "the installed program did not start"
 echo "$loaded" | grep -qF "calling init: $program/tarnwick-sound.so" ||
   fail "the installed program did not load its sound module"

@@ -1,5 +1,6 @@
 #include "core/wave_sound.h"
 #include "platform/sound.h"
+#include "platform/sound_server.h"
 #include "support/fake_sound_module.h"
 
 #include <QFile>
@@ -171,9 +172,51 @@ private slots:
         QCOMPARE(output.played[1].sound.sampleRate, 44100);
     }
 
-    void theRealModuleWithoutASoundServerIsSilent() {
+    void serverListsThatLeaveNoServerToReach_data() {
+        QTest::addColumn<QByteArray>("servers");
+        QTest::addColumn<bool>("noServer");
+        static QTemporaryDir folder;
+        QFile socketStandIn(folder.filePath("native"));
+        QVERIFY(socketStandIn.open(QIODevice::WriteOnly));
+        const QByteArray there = folder.filePath("native").toLocal8Bit();
+        const QByteArray missing = folder.filePath("missing").toLocal8Bit();
+        QTest::newRow("no list") << QByteArray() << false;
+        QTest::newRow("blanks only") << QByteArray(" \t ") << false;
+        QTest::newRow("a missing socket") << "unix:" + missing << true;
+        QTest::newRow("a missing path") << missing << true;
+        QTest::newRow("two missing") << " unix:" + missing + "\t" + missing + "-2 " << true;
+        QTest::newRow("a socket that is there") << "unix:" + there << false;
+        QTest::newRow("missing, then there") << missing + " unix:" + there << false;
+        QTest::newRow("missing, then a network server") << missing + " tcp:localhost:4713" << false;
+        QTest::newRow("a host name") << QByteArray("soundbox") << false;
+        QTest::newRow("for a named machine") << "{0123abcd}unix:" + missing << false;
+        QTest::newRow("a relative path") << QByteArray("unix:pulse/native") << false;
+    }
+    void serverListsThatLeaveNoServerToReach() {
+        QFETCH(QByteArray, servers);
+        QFETCH(bool, noServer);
+        QCOMPARE(platform::NoSoundServerCanBeReached(servers), noServer);
+    }
+
+    void noServerToReachMeansNoDeviceWhateverTheModuleSays() {
         QTemporaryDir folder;
         qputenv("PULSE_SERVER", "unix:" + folder.filePath("no-sound-server").toLocal8Bit());
+        FakeSoundOutput& output = FakeModuleOutput();
+        output = FakeSoundOutput();
+        platform::QtSoundDevice sound(FAKE_SOUND_MODULE);
+        QCOMPARE(sound.outputDeviceCount(), 0);
+        QVERIFY(!sound.playSound(Fixture("tone_mono16.wav"), Synchronous));
+        qunsetenv("PULSE_SERVER");
+        QCOMPARE(output.deviceChecks, 0);
+        QVERIFY(output.played.empty());
+    }
+
+    void theRealModuleWithoutASoundServerIsSilent() {
+        QTemporaryDir folder;
+        // A file in the socket's place: the module is loaded and finds no server there.
+        QFile notASocket(folder.filePath("native"));
+        QVERIFY(notASocket.open(QIODevice::WriteOnly));
+        qputenv("PULSE_SERVER", "unix:" + notASocket.fileName().toLocal8Bit());
         MessageCatcher::caught.clear();
         {
             MessageCatcher catcher;
