@@ -1,7 +1,11 @@
 #include "platform/three_d_button.h"
 
 #include <QLabel>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
+#include <qdrawutil.h>
 
 namespace platform {
 
@@ -16,6 +20,24 @@ ThreeDButton::ThreeDButton(const QString& caption, QWidget* parent) : QToolButto
 void ThreeDButton::setPicture(const QPixmap& picture) {
     setIcon(QIcon(picture));
     setToolButtonStyle(picture.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextUnderIcon);
+}
+
+void ThreeDButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    const bool pressed = isDown() || isChecked();
+    qDrawWinButton(&painter, rect(), palette(), pressed, &palette().button());
+    QStyleOptionToolButton label;
+    initStyleOption(&label);
+    label.rect = rect().adjusted(2, 2, -2, -2);
+    if (pressed)
+        label.rect.translate(1, 1);
+    painter.drawControl(QStyle::CE_ToolButtonLabel, label);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 ThreeDPanel::ThreeDPanel(QWidget* parent) : QFrame(parent), label_(new QLabel(this)) {

@@ -14,6 +14,11 @@ public:
     void setPicture(const QPixmap& picture);
     QString caption() const { return text(); }
     void setCaption(const QString& caption) { setText(caption); }
+
+protected:
+    // A plain bevel of lines, raised or pressed in, as the old 3-D buttons were; the
+    // style's rounded, shaded panels cost the start-up more than anything else painted.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A sunken panel whose caption shows a result.
