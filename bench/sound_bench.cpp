@@ -1,6 +1,8 @@
 // A synchronous sound holds the program while it plays: the greeting at start-up and the
 // farewell at Quit. This times that hold against the sound's own length. It needs a
-// sound device; a null sink of a sound server will do.
+// sound device; a null sink of a sound server will do, kept running by a stream of
+// silence as a sound card is (`pacat --latency-msec=10 /dev/zero`): an idle null sink
+// sleeps in blocks of two seconds and starts a sound late.
 #include "core/wave_sound.h"
 #include "platform/sound.h"
 

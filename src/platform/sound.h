@@ -25,8 +25,8 @@ QString SoundModuleBesideProgram();
 // Plays wave files through the sound module, loaded at the first device check; a module
 // that cannot be loaded or answers to another interface means no sound device, and so do
 // sound-server settings that leave no server to reach (the module is then not loaded). A
-// synchronous sound holds the program for the sound's own length and a little for the
-// output to start, no longer.
+// synchronous sound holds the program until the sound server has played it to its end,
+// and never more than a second past the sound's own length.
 class QtSoundDevice : public SoundDevice {
 public:
     explicit QtSoundDevice(const QString& modulePath = SoundModuleBesideProgram());

@@ -7,17 +7,22 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMediaDevices>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
 using platform::SoundSamples;
 
-// What a sound may take past its own length: the output starting, and the last samples
-// leaving the sound server's buffer.
-constexpr int StartAllowanceMs = 100;
+// How long a sound server may be late in playing a sound to its end before the sound is
+// cut short, so that a synchronous sound never holds the program long past its length.
+constexpr int LateAllowanceMs = 1000;
+// How often a playing sound is asked how far it has got.
+constexpr int PollMs = 5;
 
 QAudioFormat::SampleFormat SampleFormatOf(core::WaveSampleKind kind) {
     switch (kind) {
@@ -53,30 +58,53 @@ void QuietAboutMissingSoundServer(QtMsgType type, const QMessageLogContext& cont
         previousHandler(type, context, message);
 }
 
-// One playing of a sound: its own buffer over the samples and its own output.
+// One playing of a sound: its own buffer over the samples and its own output. It has ended
+// when the server has played every sample, when the output fails, or when the server is
+// too late; then it tells whoever waits, saying whether the sound was played to its end.
 class Playback : public QObject {
 public:
     explicit Playback(const SoundSamples& sound)
         : samples_(sound.samples), buffer_(&samples_), sink_(FormatOf(sound)),
+          lengthUs_(FormatOf(sound).durationForBytes(static_cast<qint32>(sound.samples.size()))),
           milliseconds_(sound.milliseconds) {}
+    // Stopped before it goes: Qt's PulseAudio output, destroyed while playing or idle,
+    // runs a feed it had queued against the stream it has just closed, and aborts.
+    ~Playback() override { sink_.stop(); }
+
+    void whenEnded(std::function<void(bool playedOut)> ended) { ended_ = std::move(ended); }
 
     bool start() {
         buffer_.open(QIODevice::ReadOnly);
         sink_.start(&buffer_);
-        return !failed();
+        if (failed())
+            return false;
+        connect(&poll_, &QTimer::timeout, this, &Playback::checkEnded);
+        poll_.start(PollMs);
+        sinceStart_.start();
+        return true;
     }
+
+private:
     bool failed() const {
         return sink_.state() == QAudio::StoppedState && sink_.error() != QAudio::NoError;
     }
-    // The sound has left the speakers by then.
-    int endsAfterMs() const { return milliseconds_ + StartAllowanceMs; }
-    QAudioSink& sink() { return sink_; }
+    void checkEnded() {
+        const bool playedOut = sink_.processedUSecs() >= lengthUs_;
+        if (!playedOut && !failed() && !sinceStart_.hasExpired(milliseconds_ + LateAllowanceMs))
+            return;
+        poll_.stop();
+        if (ended_)
+            ended_(playedOut && !failed());
+    }
 
-private:
     QByteArray samples_;
     QBuffer buffer_;
     QAudioSink sink_;
+    qint64 lengthUs_;
     int milliseconds_;
+    QTimer poll_;
+    QElapsedTimer sinceStart_;
+    std::function<void(bool)> ended_;
 };
 
 class QtMultimediaOutput : public platform::SoundOutput {
@@ -91,24 +119,24 @@ public:
     bool play(const SoundSamples& sound, bool wait) override {
         if (!wait) {
             auto* playback = new Playback(sound);
+            playback->whenEnded([playback](bool) { playback->deleteLater(); });
             if (!playback->start()) {
                 delete playback;
                 return false;
             }
-            QTimer::singleShot(playback->endsAfterMs(), playback, &QObject::deleteLater);
             return true;
         }
+        QEventLoop loop;
+        bool playedOut = false;
         Playback playback(sound);
+        playback.whenEnded([&](bool ended) {
+            playedOut = ended;
+            loop.quit();
+        });
         if (!playback.start())
             return false;
-        QEventLoop loop;
-        QObject::connect(&playback.sink(), &QAudioSink::stateChanged, &loop, [&] {
-            if (playback.failed())
-                loop.quit();
-        });
-        QTimer::singleShot(playback.endsAfterMs(), &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-        return !playback.failed();
+        return playedOut;
     }
 };
 
