@@ -65,8 +65,7 @@ class Playback : public QObject {
 public:
     explicit Playback(const SoundSamples& sound)
         : samples_(sound.samples), buffer_(&samples_), sink_(FormatOf(sound)),
-          lengthUs_(FormatOf(sound).durationForBytes(static_cast<qint32>(sound.samples.size()))),
-          milliseconds_(sound.milliseconds) {}
+          lengthUs_(FormatOf(sound).durationForBytes(static_cast<qint32>(sound.samples.size()))) {}
     // Stopped before it goes: Qt's PulseAudio output, destroyed while playing or idle,
     // runs a feed it had queued against the stream it has just closed, and aborts.
     ~Playback() override { sink_.stop(); }
@@ -90,7 +89,7 @@ private:
     }
     void checkEnded() {
         const bool playedOut = sink_.processedUSecs() >= lengthUs_;
-        if (!playedOut && !failed() && !sinceStart_.hasExpired(milliseconds_ + LateAllowanceMs))
+        if (!playedOut && !failed() && !sinceStart_.hasExpired(lengthUs_ / 1000 + LateAllowanceMs))
             return;
         poll_.stop();
         if (ended_)
@@ -101,7 +100,6 @@ private:
     QBuffer buffer_;
     QAudioSink sink_;
     qint64 lengthUs_;
-    int milliseconds_;
     QTimer poll_;
     QElapsedTimer sinceStart_;
     std::function<void(bool)> ended_;
