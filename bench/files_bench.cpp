@@ -1,7 +1,7 @@
 // Reading and rewriting the two data files.
-#include "core/atomic_file.h"
-#include "core/course_file.h"
-#include "core/handicap_file.h"
+#include "core/base/atomic_file.h"
+#include "core/files/course_file.h"
+#include "core/handicap/handicap_file.h"
 
 #include <benchmark/benchmark.h>
 

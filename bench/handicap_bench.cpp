@@ -1,6 +1,6 @@
 // Adding a round to a full handicap table: the store of 20 rounds, the sort and the
 // recomputation of both handicaps, with the tournament reduction.
-#include "core/handicap_engine.h"
+#include "core/handicap/handicap_engine.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Folding a course's journaled rounds again, as a correction or a removal does.
-#include "core/course_file.h"
-#include "core/day_number.h"
-#include "core/round_journal.h"
+#include "core/base/day_number.h"
+#include "core/files/course_file.h"
+#include "core/rounds/round_journal.h"
 
 #include <benchmark/benchmark.h>
 

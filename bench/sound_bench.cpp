@@ -3,7 +3,7 @@
 // sound device; a null sink of a sound server will do, kept running by a stream of
 // silence as a sound card is (`pacat --latency-msec=10 /dev/zero`): an idle null sink
 // sleeps in blocks of two seconds and starts a sound late.
-#include "core/wave_sound.h"
+#include "core/app/wave_sound.h"
 #include "platform/sound.h"
 
 #include <benchmark/benchmark.h>

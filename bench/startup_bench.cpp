@@ -7,8 +7,8 @@
 //   the core library only.
 // Each reports both medians (ms) and their ratio as counters, and the same for the CPU
 // time of the whole run, which a busy machine disturbs less than the clock.
-#include "core/day_number.h"
-#include "core/trivia.h"
+#include "core/base/day_number.h"
+#include "core/extras/trivia.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Saving a round (the folding into every accumulated statistic) and the four printed
 // reports, each built from a loaded course and made into its text.
-#include "core/course_file.h"
-#include "core/round_folding.h"
-#include "core/statistics_reports.h"
+#include "core/entry/round_folding.h"
+#include "core/files/course_file.h"
+#include "core/stats/statistics_reports.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Replaying years of journaled rounds for the WHS index: the handicap window does it
 // each time it shows its figures, so it has to stay well under a frame.
-#include "core/whs_index.h"
+#include "core/handicap/whs_index.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // tarnwick: the command line. The text verbs run here, linked to the core library only,
 // so a report on standard output does not pay for loading Qt; the window, file
 // arguments and PDF output are handed to the window program, which replaces this process.
-#include "core/command_line.h"
-#include "core/window_program.h"
+#include "core/cli/command_line.h"
+#include "core/cli/window_program.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,5 +1,5 @@
-#include "core/command_line.h"
-#include "core/report_command.h"
+#include "core/cli/command_line.h"
+#include "core/cli/report_command.h"
 #include "core/state.h"
 #include "platform/platform.h"
 #include "platform/printer.h"

@@ -1,6 +1,6 @@
 // The text report from a program linked to the core library only: the yardstick for
 // `tarnwick --report`.
-#include "core/report_command.h"
+#include "core/cli/report_command.h"
 
 #include <iostream>
 

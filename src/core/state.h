@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/atomic_file.h"
-#include "core/course_state.h"
-#include "core/handicap_state.h"
+#include "core/base/atomic_file.h"
+#include "core/files/course_state.h"
+#include "core/handicap/handicap_state.h"
 
 #include <string>
 

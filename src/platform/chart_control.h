@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/chart_model.h"
+#include "core/stats/chart_model.h"
 
 #include <QColor>
 #include <QImage>

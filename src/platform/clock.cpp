@@ -1,6 +1,6 @@
 #include "platform/clock.h"
 
-#include "core/day_number.h"
+#include "core/base/day_number.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
 #include "platform/file_dialogs.h"
 
-#include "core/dialog_filter.h"
+#include "core/app/dialog_filter.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #include "platform/picture_box.h"
 
-#include "core/twips.h"
+#include "core/app/twips.h"
 
 #include <QFontMetrics>
 #include <QPainter>

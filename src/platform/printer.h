@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/print_document.h"
+#include "core/base/print_document.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "platform/remembering_file_dialogs.h"
 
-#include "core/dialog_filter.h"
+#include "core/app/dialog_filter.h"
 #include "platform/settings.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "platform/sound.h"
 
-#include "core/wave_sound.h"
+#include "core/app/wave_sound.h"
 #include "platform/sound_server.h"
 
 #include <QCoreApplication>

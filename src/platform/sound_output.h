@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/wave_sound.h"
+#include "core/app/wave_sound.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 // Whatever the course-file reader accepts, the writer takes back: it is written,
 // read again to the same course, and rewritten to the same bytes.
-#include "core/course_file.h"
+#include "core/files/course_file.h"
 #include "round_trip.h"
 
 #include <cstddef>

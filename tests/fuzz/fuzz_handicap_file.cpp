@@ -1,6 +1,6 @@
 // Whatever the handicap-file reader accepts, the writer takes back: it is written,
 // read again to the same state, and rewritten to the same bytes.
-#include "core/handicap_file.h"
+#include "core/handicap/handicap_file.h"
 #include "round_trip.h"
 
 #include <cstddef>

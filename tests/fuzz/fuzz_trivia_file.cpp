@@ -1,6 +1,6 @@
 // Whatever the trivia.dat reader accepts, the writer takes back: it is written, read
 // again to the same record, and rewritten to the same bytes.
-#include "core/trivia.h"
+#include "core/extras/trivia.h"
 #include "round_trip.h"
 
 #include <cstddef>

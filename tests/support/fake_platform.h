@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/day_number.h"
+#include "core/base/day_number.h"
 #include "platform/platform.h"
 
 #include <QImage>

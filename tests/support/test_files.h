@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/course_file.h"
+#include "core/files/course_file.h"
 #include "core/state.h"
 
 #include <QByteArray>

@@ -1,5 +1,5 @@
 // The chart control: what a draw shows, the clipboard, and what the drawn pictures look like.
-#include "core/chart_scripts.h"
+#include "core/stats/chart_scripts.h"
 #include "platform/chart_control.h"
 
 #include <QClipboard>

@@ -1,5 +1,5 @@
 // "Bar Charts" (Form11): what each menu command gives the chart.
-#include "core/number_text.h"
+#include "core/base/number_text.h"
 #include "platform/chart_control.h"
 #include "support/fake_platform.h"
 #include "ui/app/main_window.h"

@@ -1,4 +1,4 @@
-#include "core/course_file.h"
+#include "core/files/course_file.h"
 #include "platform/picture_box.h"
 #include "support/fake_platform.h"
 #include "support/read_only_folder.h"

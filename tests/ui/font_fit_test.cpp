@@ -1,6 +1,6 @@
 // Every window at the default font and at one and a half times it: no caption, button
 // text or box text may be cut by its control or by the window around it.
-#include "core/handicap_file.h"
+#include "core/handicap/handicap_file.h"
 #include "support/fake_platform.h"
 #include "support/test_files.h"
 #include "ui/app/about_window.h"

@@ -1,5 +1,5 @@
-#include "core/day_number.h"
-#include "core/handicap_file.h"
+#include "core/base/day_number.h"
+#include "core/handicap/handicap_file.h"
 #include "platform/picture_box.h"
 #include "platform/three_d_button.h"
 #include "support/fake_platform.h"

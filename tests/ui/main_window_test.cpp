@@ -1,4 +1,4 @@
-#include "core/handicap_report.h"
+#include "core/handicap/handicap_report.h"
 #include "platform/three_d_button.h"
 #include "support/fake_platform.h"
 #include "ui/app/main_window.h"

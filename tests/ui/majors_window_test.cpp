@@ -1,4 +1,4 @@
-#include "core/reference_cards.h"
+#include "core/extras/reference_cards.h"
 #include "platform/picture_box.h"
 #include "support/fake_platform.h"
 #include "ui/app/main_window.h"

@@ -1,5 +1,5 @@
 // The program's own message boxes, as the user sees them.
-#include "core/handicap_entry.h"
+#include "core/handicap/handicap_entry.h"
 #include "platform/message_boxes.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "core/course_file.h"
+#include "core/files/course_file.h"
 #include "platform/three_d_button.h"
 #include "support/fake_platform.h"
 #include "support/read_only_folder.h"

@@ -1,4 +1,4 @@
-#include "core/handicap_file.h"
+#include "core/handicap/handicap_file.h"
 #include "support/fake_platform.h"
 #include "support/read_only_folder.h"
 #include "support/test_files.h"

@@ -1,5 +1,5 @@
-#include "core/course_file.h"
-#include "core/handicap_file.h"
+#include "core/files/course_file.h"
+#include "core/handicap/handicap_file.h"
 #include "platform/three_d_button.h"
 #include "support/fake_platform.h"
 #include "support/test_files.h"

@@ -1,4 +1,4 @@
-#include "core/course_file.h"
+#include "core/files/course_file.h"
 #include "support/fake_platform.h"
 #include "support/test_files.h"
 #include "ui/app/main_window.h"

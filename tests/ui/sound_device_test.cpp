@@ -1,4 +1,4 @@
-#include "core/wave_sound.h"
+#include "core/app/wave_sound.h"
 #include "platform/sound.h"
 #include "platform/sound_server.h"
 #include "support/fake_sound_module.h"

@@ -1,4 +1,4 @@
-#include "core/trivia.h"
+#include "core/extras/trivia.h"
 #include "support/fake_platform.h"
 #include "support/read_only_folder.h"
 #include "ui/app/main_window.h"

@@ -1,6 +1,6 @@
 // Opening a window again and again must not make the program grow: what one opening
 // takes, closing it gives back.
-#include "core/handicap_file.h"
+#include "core/handicap/handicap_file.h"
 #include "support/fake_platform.h"
 #include "support/test_files.h"
 #include "ui/app/main_window.h"

@@ -1,6 +1,6 @@
 #include "ui/app/about_window.h"
 
-#include "core/twips.h"
+#include "core/app/twips.h"
 #include "ui/app/controls.h"
 #include "ui/app/resources.h"
 #include "ui/app/window_routines.h"

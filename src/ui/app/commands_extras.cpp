@@ -1,6 +1,6 @@
 // Main-window commands of the extras: trivia, help and about.
-#include "core/help_search.h"
-#include "core/trivia.h"
+#include "core/app/help_search.h"
+#include "core/extras/trivia.h"
 #include "ui/app/about_window.h"
 #include "ui/app/main_window.h"
 #include "ui/app/qt_text.h"

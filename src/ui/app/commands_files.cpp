@@ -1,9 +1,9 @@
 // Main-window commands of the course and handicap files.
 #include "ui/app/main_window.h"
 
-#include "core/course_file.h"
-#include "core/handicap_file.h"
-#include "core/recent_files.h"
+#include "core/app/recent_files.h"
+#include "core/files/course_file.h"
+#include "core/handicap/handicap_file.h"
 #include "ui/app/qt_text.h"
 #include "ui/files/course_edit_window.h"
 #include "ui/files/new_course_window.h"

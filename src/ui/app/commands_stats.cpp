@@ -1,5 +1,5 @@
 // Main-window commands of the statistics windows and printed reports.
-#include "core/statistics_reports.h"
+#include "core/stats/statistics_reports.h"
 #include "ui/app/main_window.h"
 #include "ui/app/qt_text.h"
 #include "ui/stats/hole_by_hole_window.h"

@@ -1,6 +1,6 @@
 #include "ui/app/key_filters.h"
 
-#include "core/key_filter.h"
+#include "core/app/key_filter.h"
 #include "ui/app/qt_text.h"
 
 #include <QKeyEvent>

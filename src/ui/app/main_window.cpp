@@ -1,7 +1,7 @@
 #include "ui/app/main_window.h"
 
-#include "core/open_files_summary.h"
-#include "core/twips.h"
+#include "core/app/open_files_summary.h"
+#include "core/app/twips.h"
 #include "platform/three_d_button.h"
 #include "ui/app/controls.h"
 #include "ui/app/qt_text.h"

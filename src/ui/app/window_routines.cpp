@@ -1,7 +1,7 @@
 #include "ui/app/window_routines.h"
 
-#include "core/sound_flags.h"
-#include "core/twips.h"
+#include "core/app/sound_flags.h"
+#include "core/app/twips.h"
 #include "platform/picture_box.h"
 
 #include <QDir>

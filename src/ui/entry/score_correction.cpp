@@ -1,6 +1,6 @@
 // The score-entry window correcting a round of the course's history.
-#include "core/number_text.h"
-#include "core/round_history.h"
+#include "core/base/number_text.h"
+#include "core/rounds/round_history.h"
 #include "ui/app/qt_text.h"
 #include "ui/entry/score_entry_window.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/round_folding.h"
+#include "core/entry/round_folding.h"
 #include "ui/app/app_context.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "ui/extras/awards_window.h"
 
-#include "core/reference_cards.h"
+#include "core/extras/reference_cards.h"
 #include "platform/three_d_button.h"
 #include "ui/app/controls.h"
 #include "ui/app/qt_text.h"

@@ -1,6 +1,6 @@
 #include "ui/extras/majors_window.h"
 
-#include "core/reference_cards.h"
+#include "core/extras/reference_cards.h"
 #include "platform/picture_box.h"
 #include "ui/app/controls.h"
 #include "ui/app/qt_text.h"

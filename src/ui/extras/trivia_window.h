@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/trivia.h"
+#include "core/extras/trivia.h"
 #include "ui/app/app_context.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 // "Edit Course Specifications" on a course with journaled rounds: a corrected par or
 // yardage can be folded into every round saved since the journal began.
-#include "core/round_history.h"
+#include "core/rounds/round_history.h"
 #include "ui/app/qt_text.h"
 #include "ui/files/course_edit_window.h"
 

@@ -1,9 +1,9 @@
 #include "ui/files/course_edit_window.h"
 
-#include "core/course_edit.h"
-#include "core/course_file.h"
-#include "core/number_text.h"
-#include "core/round_history.h"
+#include "core/base/number_text.h"
+#include "core/files/course_edit.h"
+#include "core/files/course_file.h"
+#include "core/rounds/round_history.h"
 #include "platform/picture_box.h"
 #include "ui/app/controls.h"
 #include "ui/app/key_filters.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/course_edit.h"
-#include "core/course_state.h"
+#include "core/files/course_edit.h"
+#include "core/files/course_state.h"
 #include "ui/app/app_context.h"
 
 #include <QDialog>

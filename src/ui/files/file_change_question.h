@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/atomic_file.h"
+#include "core/base/atomic_file.h"
 #include "ui/app/app_context.h"
 
 #include <string>

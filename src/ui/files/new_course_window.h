@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/course_state.h"
-#include "core/new_course.h"
+#include "core/files/course_state.h"
+#include "core/files/new_course.h"
 #include "ui/app/app_context.h"
 
 #include <QDialog>

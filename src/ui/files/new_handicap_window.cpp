@@ -1,7 +1,7 @@
 #include "ui/files/new_handicap_window.h"
 
-#include "core/handicap_file.h"
-#include "core/number_text.h"
+#include "core/base/number_text.h"
+#include "core/handicap/handicap_file.h"
 #include "platform/picture_box.h"
 #include "ui/app/controls.h"
 #include "ui/app/key_filters.h"

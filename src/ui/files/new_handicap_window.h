@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/handicap_state.h"
+#include "core/handicap/handicap_state.h"
 #include "ui/app/app_context.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "ui/handicap/handicap_history_window.h"
 
-#include "core/handicap_history.h"
+#include "core/handicap/handicap_history.h"
 #include "platform/chart_control.h"
 #include "ui/app/qt_text.h"
 #include "ui/files/file_change_question.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/handicap_journal.h"
-#include "core/whs_entry.h"
+#include "core/handicap/handicap_journal.h"
+#include "core/handicap/whs_entry.h"
 #include "ui/app/app_context.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/handicap_report.h"
+#include "core/handicap/handicap_report.h"
 #include "ui/app/app_context.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/chart_scripts.h"
+#include "core/stats/chart_scripts.h"
 #include "ui/app/app_context.h"
 
 #include <QColor>

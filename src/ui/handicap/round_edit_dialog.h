@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/whs_entry.h"
+#include "core/handicap/whs_entry.h"
 
 #include <QDialog>
 

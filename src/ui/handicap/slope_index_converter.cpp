@@ -1,7 +1,7 @@
 #include "ui/handicap/slope_index_converter.h"
 
-#include "core/slope.h"
-#include "core/slope_converter.h"
+#include "core/handicap/slope.h"
+#include "core/handicap/slope_converter.h"
 #include "platform/three_d_button.h"
 #include "ui/app/controls.h"
 #include "ui/app/qt_text.h"

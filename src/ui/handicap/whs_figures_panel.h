@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/whs_report.h"
+#include "core/handicap/whs_report.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "ui/stats/hole_by_hole_window.h"
 
-#include "core/hole_statistics.h"
-#include "core/statistics_reports.h"
+#include "core/stats/hole_statistics.h"
+#include "core/stats/statistics_reports.h"
 #include "ui/app/controls.h"
 #include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"

@@ -1,6 +1,6 @@
 #include "ui/stats/hole_percentages_window.h"
 
-#include "core/hole_statistics.h"
+#include "core/stats/hole_statistics.h"
 #include "ui/app/controls.h"
 #include "ui/app/qt_text.h"
 #include "ui/app/resources.h"

@@ -1,7 +1,7 @@
 #include "ui/stats/last_games_chart_window.h"
 
-#include "core/chart_scripts.h"
-#include "core/print_document.h"
+#include "core/base/print_document.h"
+#include "core/stats/chart_scripts.h"
 #include "platform/chart_control.h"
 #include "ui/app/controls.h"
 #include "ui/app/qt_text.h"

@@ -1,9 +1,9 @@
 #include "ui/stats/round_history_window.h"
 
-#include "core/round_csv.h"
-#include "core/round_history.h"
-#include "core/round_list.h"
-#include "core/scorecard.h"
+#include "core/entry/scorecard.h"
+#include "core/rounds/round_csv.h"
+#include "core/rounds/round_history.h"
+#include "core/rounds/round_list.h"
 #include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 #include "ui/entry/score_entry_window.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/round_journal.h"
+#include "core/rounds/round_journal.h"
 #include "ui/app/app_context.h"
 
 #include <QDialog>

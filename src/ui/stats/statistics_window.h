@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/statistics_views.h"
+#include "core/stats/statistics_views.h"
 #include "ui/app/app_context.h"
 
 #include <QDialog>

@@ -1,0 +1,509 @@
+#include "core/base/day_number.h"
+#include "core/base/number_text.h"
+#include "core/handicap/handicap_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using core::HandicapRound;
+using core::HandicapState;
+
+const double Day = core::DayNumberFromDate(1996, 4, 8);
+
+HandicapRound Round(double date, float score, float rating, float slope) {
+    HandicapRound r;
+    r.date = date;
+    r.adjustedScore = score;
+    r.courseRating = rating;
+    r.slopeRating = slope;
+    return r;
+}
+
+HandicapRound Tournament(double date, float score, float rating, float slope,
+                         std::optional<double> gross) {
+    HandicapRound r = Round(date, score, rating, slope);
+    r.tournament = true;
+    r.grossScore = gross;
+    return r;
+}
+
+// Adds rounds on consecutive days, rated 72 on slope 113, so each slope differential is
+// the score minus 72.
+core::CountingResult AddDifferentials(HandicapState& h, const std::vector<float>& differentials,
+                                      double firstDay = Day) {
+    core::CountingResult last;
+    double date = firstDay;
+    for (float d : differentials)
+        last = core::AddRound(h, Round(date++, 72.0f + d, 72.0f, 113.0f));
+    return last;
+}
+
+TEST(HandicapTruncation, CutsThePlainTextToFourCharacters) {
+    struct Case {
+        float value;
+        float cut;
+    };
+    const Case cases[] = {
+        {13.108f, 13.1f}, {9.5678f, 9.56f}, {0.567f, 0.56f}, {-1.234f, -1.2f}, {-12.34f, -12.0f},
+        {123.4f, 123.0f}, {6.9538f, 6.95f}, {-0.5f, -0.5f},  {20.0f, 20.0f},   {0.00001f, 0.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(core::TruncateToFourCharacters(c.value), c.cut) << c.value;
+    // A double keeps its binary residue in its text: 12.6999969... is cut to 12.6.
+    EXPECT_EQ(core::TruncateToFourCharacters(85.0 - static_cast<double>(72.3f)), 12.6);
+}
+
+TEST(HandicapEngine, SlopeDifferentialsAreCutInSinglePrecision) {
+    struct Case {
+        float score, rating, slope;
+        float slopeDifferential;
+        float preSlopeDifferential;
+    };
+    const Case cases[] = {
+        {85, 70.5f, 125, 13.1f, 14.5f},
+        {80, 72.0f, 130, 6.95f, 8.0f},
+        {70, 72.3f, 113, -2.3f, 70.0f - 72.3f},
+    };
+    for (const Case& c : cases) {
+        HandicapState h;
+        core::AddRound(h, Round(Day, c.score, c.rating, c.slope));
+        EXPECT_EQ(h.SlopeDifferential[1], c.slopeDifferential) << c.score << " " << c.rating;
+        EXPECT_EQ(h.PreSlopeDifferential[1], c.preSlopeDifferential);
+        EXPECT_EQ(h.TournamentDifferential[1], 0.0f);
+        EXPECT_EQ(h.LastAdjustedScore[1], static_cast<int>(c.score));
+        EXPECT_EQ(h.LastScoreDate[1], Day);
+        EXPECT_EQ(h.RoundCount, 1);
+    }
+}
+
+TEST(HandicapEngine, TournamentDifferentialFromGrossScoreIsWorkedInDoublePrecision) {
+    HandicapState withGross;
+    core::AddRound(withGross, Tournament(Day, 85, 72.3f, 113, 85.0));
+    EXPECT_EQ(withGross.TournamentDifferential[1], 12.6f);
+    EXPECT_EQ(withGross.SlopeDifferential[1], 12.7f);
+
+    HandicapState withoutGross;
+    core::AddRound(withoutGross, Tournament(Day, 85, 72.3f, 113, std::nullopt));
+    EXPECT_EQ(withoutGross.TournamentDifferential[1], 12.7f);
+    EXPECT_EQ(withoutGross.TournamentDifferential[1], withoutGross.SlopeDifferential[1]);
+
+    // The gross score, not the adjusted one, gives the tournament differential.
+    HandicapState higherGross;
+    core::AddRound(higherGross, Tournament(Day, 85, 72.0f, 113, 90.0));
+    EXPECT_EQ(higherGross.TournamentDifferential[1], 18.0f);
+    EXPECT_EQ(higherGross.SlopeDifferential[1], 13.0f);
+}
+
+TEST(HandicapEngine, CountingNumbers) {
+    const int expected[] = {0, 0, 0, 0, 0, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 9, 10, 10};
+    for (int n = 0; n <= 21; ++n)
+        EXPECT_EQ(core::CountingNumber(n), expected[n]) << n;
+}
+
+TEST(HandicapEngine, IndexFromTheLowestDifferentials) {
+    struct Case {
+        const char* name;
+        std::vector<float> differentials;
+        float index;
+        int counting;
+        float highest;
+    };
+    const Case cases[] = {
+        {"five rounds, the lowest counts", {10, 12, 14, 9, 20}, 8.6f, 1, 9},
+        {"average 12.5 gives exactly 12.0", {12, 13, 20, 20, 20, 20}, 12.0f, 2, 13},
+        {"negative differentials count among few rounds", {-1, -3, 5, 6, 7, 8}, -1.9f, 2, -1},
+        {"one negative round of five", {10, 12, -2.3f, 14, 9}, -2.2f, 1, -2.3f},
+        {"ten rounds, four count", {20, 18, 4, 17, 6, 16, 5, 15, 7, 19}, 5.3f, 4, 7},
+    };
+    for (const Case& c : cases) {
+        HandicapState h;
+        core::CountingResult result = AddDifferentials(h, c.differentials);
+        EXPECT_EQ(h.HandicapIndex, c.index) << c.name;
+        EXPECT_EQ(result.counting, c.counting) << c.name;
+        EXPECT_EQ(result.highest, c.highest) << c.name;
+        EXPECT_EQ(h.CountingMark[1], c.highest) << c.name;
+        for (int i = 2; i <= 20; ++i)
+            EXPECT_EQ(h.CountingMark[i], 0.0f) << c.name;
+    }
+}
+
+TEST(HandicapEngine, FewerThanFiveRoundsGiveNoHandicap) {
+    for (int rounds = 1; rounds <= 4; ++rounds) {
+        HandicapState h;
+        h.HandicapIndex = 7.5f; // left from an earlier file: recomputed, not kept
+        h.PreSlopeHandicap = 12;
+        h.CountingMark[1] = 3;
+        core::CountingResult result =
+            AddDifferentials(h, std::vector<float>(rounds, static_cast<float>(rounds * 3)));
+        EXPECT_EQ(h.HandicapIndex, 0.0f) << rounds;
+        EXPECT_EQ(h.PreSlopeHandicap, 0) << rounds;
+        EXPECT_EQ(result.counting, 0);
+        EXPECT_EQ(result.highest, 0.0f);
+        EXPECT_EQ(h.CountingMark[1], 0.0f);
+    }
+}
+
+TEST(HandicapEngine, PreSlopeHandicapFromTheCountingDifferentials) {
+    struct Case {
+        const char* name;
+        std::vector<float> differentials;
+        int previous;
+        int preSlope;
+    };
+    // With 20 rounds ten count, so x is the sum of the ten lowest.
+    std::vector<float> sum99(10, 10.0f);
+    sum99[0] = 9.0f;
+    std::vector<float> sum989(10, 10.0f);
+    sum989[0] = 8.9f;
+    for (int i = 0; i < 10; ++i) {
+        sum99.push_back(25.0f);
+        sum989.push_back(25.0f);
+    }
+    const Case cases[] = {
+        {"sum 99.0", sum99, 0, 10},
+        {"sum 98.9", sum989, 0, 9},
+        {"average -1.0 is a plus handicap", {-1, 3, 4, 5, 6}, 0, core::PlusOneCode},
+        {"x below the table keeps the previous value", {-2, 3, 4, 5, 6}, 7, 7},
+        {"five rounds, the lowest counts", {10, 12, 14, 9, 20}, 0, 9},
+    };
+    for (const Case& c : cases) {
+        HandicapState h;
+        std::vector<float> first(c.differentials.begin(), c.differentials.end() - 1);
+        AddDifferentials(h, first);
+        h.PreSlopeHandicap = c.previous;
+        // The pre-slope differential is the score minus the rating, whatever the slope.
+        float last = c.differentials.back();
+        core::AddRound(h, Round(Day + 100, 72.0f + last, 72.0f, 140.0f));
+        EXPECT_EQ(h.PreSlopeHandicap, c.preSlope) << c.name;
+    }
+}
+
+TEST(HandicapEngine, PreSlopeTableRows) {
+    const auto& table = core::PreSlopeTable();
+    ASSERT_EQ(table.size(), 42u);
+    EXPECT_EQ(table[0].handicap, core::PlusOneCode);
+    for (size_t i = 1; i < table.size(); ++i) {
+        EXPECT_EQ(table[i].handicap, static_cast<int>(i) - 1);
+        EXPECT_EQ(table[i].from, table[i - 1].below) << i;
+    }
+    struct Case {
+        double x;
+        std::optional<int> handicap;
+    };
+    const Case cases[] = {
+        {-15.8, core::PlusOneCode},
+        {-15.81, std::nullopt},
+        {-5.2, 0},
+        {5.29, 0},
+        {5.3, 1},
+        {98.9, 9},
+        {99.0, 10},
+        {130.3, 13},
+        {224.0, 22},
+        {411.4, 39},
+        {411.5, 40},
+        {900.0, 40},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(core::PreSlopeHandicapFor(c.x), c.handicap) << c.x;
+}
+
+TEST(HandicapEngine, TournamentReduction) {
+    struct Case {
+        const char* name;
+        std::vector<float> tournament;
+        float index;
+        float reduced;
+    };
+    const Case cases[] = {
+        {"two rounds, 6 below the index", {5, 6}, 12.0f, 8.5f},
+        {"two rounds, candidate above index - 1", {5, 6}, 9.0f, 9.0f},
+        {"one round changes nothing", {2}, 12.0f, 12.0f},
+        // With more than two, the second highest decides and the allowance grows.
+        {"three rounds", {4, 5, 6}, 12.0f, 9.0f},
+        {"three rounds, second highest too close", {1, 10, 11}, 12.0f, 12.0f},
+        {"five rounds", {1, 2, 3, 4, 5}, 12.0f, 8.8f},
+        {"a plus index is not reduced", {0.5f, 0.5f}, -3.0f, -3.0f},
+    };
+    for (const Case& c : cases) {
+        HandicapState h;
+        for (size_t i = 0; i < c.tournament.size(); ++i)
+            h.TournamentDifferential[static_cast<int>(i) * 3 + 1] = c.tournament[i];
+        h.HandicapIndex = c.index;
+        core::ApplyTournamentReduction(h);
+        EXPECT_FLOAT_EQ(h.HandicapIndex, c.reduced) << c.name;
+    }
+    const int counts[] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 19, 20, 29, 30, 39, 40};
+    const double allowances[] = {0, 0, 3, 3.5, 4, 4.3, 4.5, 4.5, 5, 5, 5.5, 5.5, 6, 6, 6.5};
+    for (size_t i = 0; i < std::size(counts); ++i)
+        EXPECT_EQ(core::TournamentAllowance(counts[i]), allowances[i]) << counts[i];
+}
+
+TEST(HandicapEngine, ReducedIndexKeepsItsDecimalsInTheFile) {
+    // 4.06 + 4.3 must be stored as 8.36, not as the single-precision sum 8.360001.
+    HandicapState h;
+    const float tournament[] = {1, 2, 3, 4.06f, 4.06f};
+    for (int i = 0; i < 5; ++i)
+        h.TournamentDifferential[i * 3 + 1] = tournament[i];
+    h.HandicapIndex = 12.0f;
+    core::ApplyTournamentReduction(h);
+    EXPECT_EQ(core::PlainText(h.HandicapIndex), "8.36");
+}
+
+TEST(HandicapEngine, TournamentRoundsReduceTheIndexWhenAdded) {
+    HandicapState h;
+    AddDifferentials(h, {14, 15, 16, 17, 18, 19, 20, 21, 22, 23}); // 14..17 count: 14.88
+    EXPECT_EQ(h.HandicapIndex, 14.9f);
+    // One tournament round is not enough: 5, 14, 15, 16 count, 12.5 x .96 = 12.0.
+    core::AddRound(h, Tournament(Day + 20, 77, 72, 113, std::nullopt));
+    EXPECT_EQ(h.HandicapIndex, 12.0f);
+    core::AddRound(h, Tournament(Day + 21, 78, 72, 113, std::nullopt));
+    // 5, 6, 14, 15, 16 count (12 rounds): 11.2 x .96 = 10.752 -> 10.8; d = 4.8, 5.5 + 3 = 8.5
+    EXPECT_EQ(h.HandicapIndex, 8.5f);
+    EXPECT_EQ(h.CountingMark[1], 16.0f);
+    // The next ordinary round computes the index afresh.
+    core::AddRound(h, Round(Day + 22, 96, 72, 113));
+    EXPECT_EQ(h.HandicapIndex, 10.8f);
+}
+
+TEST(HandicapEngine, SameDayRoundsPutTheLaterOneFirst) {
+    HandicapState h;
+    core::AddRound(h, Round(Day, 80, 72, 113));     // A
+    core::AddRound(h, Round(Day, 81, 72, 113));     // B, same day
+    core::AddRound(h, Round(Day + 1, 82, 72, 113)); // C, next day
+    core::AddRound(h, Round(Day, 83, 72, 113));     // D, the first day again
+    core::AddRound(h, Round(Day + 2, 84, 72, 113)); // E
+    const int expected[] = {84, 82, 83, 81, 80};
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(h.LastAdjustedScore[i], expected[i - 1]) << i;
+    EXPECT_EQ(h.LastScoreDate[6], 0.0);
+}
+
+TEST(HandicapEngine, TheTwentyNewestRoundsAreKept) {
+    HandicapState h;
+    std::vector<float> twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty.push_back(static_cast<float>(5 + (i * 7) % 17));
+    AddDifferentials(h, twenty, Day);
+    HandicapState full = h;
+
+    // Older than every stored round: dropped at once, nothing else changes.
+    core::AddRound(h, Round(Day - 1, 60, 72, 113));
+    EXPECT_EQ(h.RoundCount, 21);
+    for (int i = 1; i <= 20; ++i) {
+        EXPECT_EQ(h.LastScoreDate[i], full.LastScoreDate[i]) << i;
+        EXPECT_EQ(h.SlopeDifferential[i], full.SlopeDifferential[i]) << i;
+    }
+    EXPECT_EQ(h.HandicapIndex, full.HandicapIndex);
+    EXPECT_EQ(h.PreSlopeHandicap, full.PreSlopeHandicap);
+    EXPECT_EQ(h.CountingMark[1], full.CountingMark[1]);
+
+    // A new round pushes the oldest one out.
+    core::AddRound(h, Round(Day + 30, 72, 72, 113));
+    EXPECT_EQ(h.RoundCount, 21);
+    EXPECT_EQ(h.LastScoreDate[1], Day + 30);
+    for (int i = 2; i <= 20; ++i)
+        EXPECT_EQ(h.LastScoreDate[i], full.LastScoreDate[i - 1]) << i;
+    EXPECT_EQ(h.SlopeDifferential[1], 0.0f);
+    EXPECT_EQ(h.CountingMark[1], 12.0f); // the ten lowest: 0, 5, 6, 7, 8, 9, 10, 11, 12, 12
+}
+
+TEST(HandicapEngine, RoundCountFromADamagedFileStaysInsideTheRows) {
+    HandicapState h;
+    h.RoundCount = 400;
+    core::AddRound(h, Round(Day, 80, 72, 113));
+    EXPECT_EQ(h.RoundCount, 21);
+    h.RoundCount = -7;
+    core::AddRound(h, Round(Day + 1, 80, 72, 113));
+    EXPECT_EQ(h.RoundCount, 1);
+}
+
+// --- A season replayed against a model written straight from the rules. ---
+
+namespace reference {
+
+float Cut(float value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+    return static_cast<float>(std::strtod(std::string(text).substr(0, 4).c_str(), nullptr));
+}
+
+double Cut(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return std::strtod(std::string(text).substr(0, 4).c_str(), nullptr);
+}
+
+float Tenths(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return static_cast<float>(std::round(std::strtod(text, nullptr) * 10) / 10);
+}
+
+struct Stored {
+    double date;
+    int order;
+    int score;
+    float preSlope;
+    float slope;
+    float tournament;
+};
+
+struct Model {
+    std::vector<Stored> rounds; // newest first, at most 20
+    int added = 0;
+    int preSlope = 0;
+    float index = 0;
+    float highest = 0;
+    int counting = 0;
+
+    void add(double date, float score, float rating, float slopeRating, bool tournament,
+             std::optional<double> gross) {
+        Stored s{date, ++added, static_cast<int>(score), score - rating, 0, 0};
+        float product = (score - rating) * 113.0f;
+        s.slope = Cut(product / slopeRating);
+        if (tournament)
+            s.tournament = gross ? static_cast<float>(Cut((*gross - rating) * 113.0 /
+                                                          static_cast<double>(slopeRating)))
+                                 : s.slope;
+        rounds.push_back(s);
+        std::stable_sort(rounds.begin(), rounds.end(), [](const Stored& a, const Stored& b) {
+            return a.date != b.date ? a.date > b.date : a.order > b.order;
+        });
+        if (rounds.size() > 20)
+            rounds.pop_back();
+
+        const int k[] = {0, 0, 0, 0, 0, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 9, 10};
+        counting = k[std::min(added, 20)];
+        if (counting == 0) {
+            preSlope = 0;
+            index = 0;
+            highest = 0;
+            return;
+        }
+        std::vector<float> pre, slope, tour;
+        for (const Stored& r : rounds) {
+            pre.push_back(r.preSlope);
+            slope.push_back(r.slope);
+            tour.push_back(r.tournament);
+        }
+        std::sort(pre.begin(), pre.end());
+        std::sort(slope.begin(), slope.end());
+        float preSum = 0, slopeSum = 0;
+        for (int i = 0; i < counting; ++i) {
+            preSum += pre[i];
+            slopeSum += slope[i];
+        }
+        float x = preSum * 10.0f / static_cast<float>(counting);
+        const double bounds[] = {-15.8, -5.2,  5.3,   15.7,  26.1,  36.5,  46.9,  57.3,  67.8,
+                                 78.2,  88.6,  99,    109.4, 119.8, 130.3, 140.7, 151.1, 161.5,
+                                 171.9, 182.3, 192.8, 203.2, 213.6, 224,   234.4, 244.8, 255.3,
+                                 265.7, 276.1, 286.5, 296.9, 307.3, 317.8, 328.2, 338.6, 349,
+                                 359.4, 369.8, 380.3, 390.7, 401.1, 411.5};
+        if (x >= bounds[0]) {
+            int row = 0;
+            while (row + 1 < 42 && x >= bounds[row + 1])
+                ++row;
+            preSlope = row == 0 ? core::PlusOneCode : row - 1;
+        }
+        float average = slopeSum / static_cast<float>(counting);
+        index = Tenths(static_cast<double>(average) * 0.96);
+        highest = slope[counting - 1];
+
+        if (tournament) {
+            tour.resize(20, 0.0f);
+            std::sort(tour.begin(), tour.end());
+            int c = static_cast<int>(
+                std::count_if(tour.begin(), tour.end(), [](float t) { return t > 0; }));
+            if (c >= 2) {
+                float a = c == 2   ? 3.0f
+                          : c == 3 ? 3.5f
+                          : c == 4 ? 4.0f
+                          : c == 5 ? 4.3f
+                          : c <= 9 ? 4.5f
+                                   : 5.0f;
+                float d = index - (c == 2 ? tour[19] : tour[18]);
+                float candidate = (tour[18] + tour[19]) / 2.0f + a;
+                if (d >= 3 && candidate > 0 && candidate <= index - 1)
+                    index = candidate;
+            }
+        }
+    }
+};
+
+} // namespace reference
+
+TEST(HandicapEngine, SeasonReplay) {
+    struct Entry {
+        int day;
+        float score, rating, slope;
+        bool tournament;
+        double gross; // 0: none given
+    };
+    const Entry season[] = {
+        {0, 88, 71.2f, 125, false, 0},   {7, 92, 72.3f, 130, false, 0},
+        {7, 85, 70.5f, 121, false, 0},   {14, 90, 71.2f, 125, false, 0},
+        {21, 83, 69.8f, 118, true, 86},  {28, 95, 72.3f, 130, false, 0},
+        {35, 87, 71.2f, 125, false, 0},  {30, 84, 70.5f, 121, false, 0},
+        {42, 89, 72.3f, 130, false, 0},  {49, 81, 69.8f, 118, false, 0},
+        {56, 86, 71.2f, 125, true, 0},   {63, 91, 72.3f, 130, false, 0},
+        {70, 79, 70.5f, 113, false, 0},  {77, 93, 71.2f, 125, false, 0},
+        {84, 88, 69.8f, 118, false, 0},  {84, 82, 69.8f, 118, false, 0},
+        {91, 97, 72.3f, 130, false, 0},  {98, 84, 71.2f, 125, true, 84},
+        {105, 86, 70.5f, 121, false, 0}, {112, 90, 72.3f, 130, false, 0},
+        {119, 80, 69.8f, 118, false, 0}, {1, 75, 70.5f, 113, false, 0},
+        {126, 83, 71.2f, 125, true, 80}, {133, 87, 72.3f, 130, false, 0},
+        {140, 78, 69.8f, 118, false, 0}, {147, 92, 71.2f, 125, false, 0},
+        {150, 85, 70.5f, 121, true, 0},  {10, 99, 72.3f, 130, false, 0},
+        {160, 72, 69.8f, 118, false, 0}, {167, 68, 69.8f, 113, false, 0},
+    };
+    HandicapState h;
+    reference::Model model;
+    int number = 0;
+    for (const Entry& e : season) {
+        ++number;
+        std::optional<double> gross;
+        if (e.gross > 0)
+            gross = e.gross;
+        HandicapRound round = Round(Day + e.day, e.score, e.rating, e.slope);
+        round.tournament = e.tournament;
+        round.grossScore = gross;
+        core::CountingResult result = core::AddRound(h, round);
+        model.add(Day + e.day, e.score, e.rating, e.slope, e.tournament, gross);
+
+        SCOPED_TRACE("round " + std::to_string(number));
+        EXPECT_EQ(h.RoundCount, std::min(number, 21));
+        for (int i = 1; i <= 20; ++i) {
+            SCOPED_TRACE("row " + std::to_string(i));
+            if (i > static_cast<int>(model.rounds.size())) {
+                EXPECT_EQ(h.LastScoreDate[i], 0.0);
+                continue;
+            }
+            const reference::Stored& r = model.rounds[i - 1];
+            EXPECT_EQ(h.LastScoreDate[i], r.date);
+            EXPECT_EQ(h.LastAdjustedScore[i], r.score);
+            EXPECT_EQ(h.PreSlopeDifferential[i], r.preSlope);
+            EXPECT_EQ(h.SlopeDifferential[i], r.slope);
+            EXPECT_EQ(h.TournamentDifferential[i], r.tournament);
+            EXPECT_EQ(h.CountingMark[i], i == 1 ? model.highest : 0.0f);
+            EXPECT_EQ(h.SpareMark[i], 0.0f);
+        }
+        EXPECT_EQ(h.HandicapIndex, model.index);
+        EXPECT_EQ(h.PreSlopeHandicap, model.preSlope);
+        EXPECT_EQ(result.counting, model.counting);
+        EXPECT_EQ(result.highest, model.highest);
+    }
+    // The season ends with an index in a plausible range, so the replay was not vacuous.
+    EXPECT_GT(h.HandicapIndex, 5.0f);
+    EXPECT_LT(h.HandicapIndex, 20.0f);
+}
+
+} // namespace
