@@ -13,6 +13,16 @@ namespace {
 
 constexpr int StoredSlots = 20;
 
+// Differentials have at most two decimals, the allowances one: ten-thousandths hold
+// every sum and half of them exactly.
+constexpr long long TenThousand = 10000;
+
+long long TenThousandths(double value) {
+    // A damaged file may hold any number; no golf figure comes near this one.
+    constexpr double Largest = 1e12;
+    return std::llround(std::isnan(value) ? 0 : std::clamp(value, -Largest, Largest) * TenThousand);
+}
+
 double CutPlainText(const std::string& text, double value) {
     // Below 0.0001 the plain text turns to the exponent form; the cut toward zero of
     // such a value is 0, not the leading digits of its mantissa.
@@ -177,14 +187,20 @@ void ApplyTournamentReduction(HandicapState& h) {
             ++c;
     if (c < 2)
         return;
-    const double allowance = TournamentAllowance(c);
-    float d = c == 2 ? h.HandicapIndex - work[20] : h.HandicapIndex - work[19];
-    if (d < 3)
+    // The differentials, the index and the allowance are decimals held in binary. The
+    // tests are decided on the decimals, so that a gap of exactly 3 and a candidate of
+    // exactly the index minus 1 count, and the reduced index is the decimal itself:
+    // 4.06 + 4.3 is stored as 8.36, not as 8.360001.
+    const long long index = TenThousandths(h.HandicapIndex);
+    const long long second = TenThousandths(work[19]);
+    const long long highest = TenThousandths(work[20]);
+    const long long d = index - (c == 2 ? highest : second);
+    if (d < 3 * TenThousand)
         return;
-    // In double precision, so that 4.06 + 4.3 is stored as 8.36 and not 8.360001.
-    const double candidate = (static_cast<double>(work[19]) + work[20]) / 2.0 + allowance;
-    if (candidate > 0 && candidate <= h.HandicapIndex - 1.0)
-        h.HandicapIndex = static_cast<float>(candidate);
+    const long long twiceCandidate = second + highest + 2 * TenThousandths(TournamentAllowance(c));
+    if (twiceCandidate > 0 && twiceCandidate <= 2 * (index - TenThousand))
+        h.HandicapIndex =
+            static_cast<float>(static_cast<double>(twiceCandidate) / (2 * TenThousand));
 }
 
 CountingResult AddRound(HandicapState& h, const HandicapRound& round) {

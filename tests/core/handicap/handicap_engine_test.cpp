@@ -258,6 +258,94 @@ TEST(HandicapEngine, ReducedIndexKeepsItsDecimalsInTheFile) {
     EXPECT_EQ(core::PlainText(h.HandicapIndex), "8.36");
 }
 
+// The reduction's tests are decided on the decimals the user sees: a candidate of exactly
+// the index minus 1, or with two tournament rounds a highest of exactly 3 below the
+// index, is reduced however the binary sum of the differentials falls.
+TEST(HandicapEngine, TournamentReductionOnItsBoundary) {
+    struct Case {
+        const char* name;
+        std::vector<float> tournament;
+        float index;
+        const char* reduced;
+    };
+    std::vector<float> tenOnes(8, 1.0f), twentyOnes(18, 1.0f);
+    tenOnes.insert(tenOnes.end(), {1.07f, 2.93f});
+    twentyOnes.insert(twentyOnes.end(), {1.0f, 2.4f});
+    const Case cases[] = {
+        // (2.49 + 4.51) / 2 + 4.0 = 7.5 = 8.5 - 1.
+        {"four rounds", {0.44f, 1.21f, 2.49f, 4.51f}, 8.5f, "7.5"},
+        {"four rounds, a hundredth above", {0.44f, 1.21f, 2.49f, 4.53f}, 8.5f, "8.5"},
+        {"ten rounds, allowance 5", tenOnes, 8.0f, "7"},
+        {"twenty rounds, allowance 5.5", twentyOnes, 8.2f, "7.2"},
+        {"two rounds, the highest 3 below", {3.0f, 5.4f}, 8.4f, "7.2"},
+        {"two rounds, the highest 2.99 below", {3.0f, 5.41f}, 8.4f, "8.4"},
+    };
+    for (const Case& c : cases) {
+        HandicapState h;
+        for (size_t i = 0; i < c.tournament.size(); ++i)
+            h.TournamentDifferential[static_cast<int>(i) + 1] = c.tournament[i];
+        h.HandicapIndex = c.index;
+        core::ApplyTournamentReduction(h);
+        EXPECT_EQ(core::PlainText(h.HandicapIndex), c.reduced) << c.name;
+    }
+}
+
+// Seasons of twenty rounds, ended by the tournament round that puts the candidate exactly
+// on the boundary, for every allowance a season of twenty rounds can reach (a reduction
+// needs all but the highest tournament round 3 below the index, which ten or more
+// tournament rounds among twenty never are).
+TEST(HandicapEngine, TournamentSeasonsEndingOnTheBoundaryAreReduced) {
+    struct Played {
+        float score;
+        float rating;
+        float slope;
+        const char* differential;
+    };
+    struct Case {
+        int tournaments;
+        float ordinary; // differential of the other rounds: 72 + d on 72 / 113
+        float lower;    // differential of the tournament rounds below the last two
+        Played second;
+        Played highest; // the last round of the season
+        const char* index;
+        const char* reduced;
+    };
+    const Case cases[] = {
+        // (3.64 + 5.36) / 2 + 3 = 7.5 = 8.5 - 1.
+        {2, 10, 0, {72, 68.0f, 124, "3.64"}, {74, 68.3f, 120, "5.36"}, "8.5", "7.5"},
+        // 8.4 - 5.4 = 3: (2 + 5.4) / 2 + 3 = 6.7.
+        {2, 10, 0, {72, 69.6f, 135, "2"}, {74, 68.4f, 117, "5.4"}, "8.4", "6.7"},
+        // (1.08 + 7.92) / 2 + 3.5 = 8 = 9 - 1.
+        {3, 12, 1, {72, 70.7f, 135, "1.08"}, {76, 68.0f, 114, "7.92"}, "9", "8"},
+        // (1 + 1.4) / 2 + 4 = 5.2 = 6.2 - 1.
+        {4, 10, 1, {72, 70.8f, 135, "1"}, {72, 70.3f, 137, "1.4"}, "6.2", "5.2"},
+        // (2 + 5.2) / 2 + 4.3 = 7.9 = 8.9 - 1.
+        {5, 16, 2, {72, 69.6f, 135, "2"}, {73, 68.3f, 102, "5.2"}, "8.9", "7.9"},
+        // (1 + 3.4) / 2 + 4.5 = 6.7 = 7.7 - 1.
+        {6, 18, 1, {72, 70.8f, 135, "1"}, {72, 68.2f, 126, "3.4"}, "7.7", "6.7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tournaments) + " tournament rounds, index " + c.index);
+        HandicapState h;
+        double date = Day;
+        for (int i = 0; i < 20 - c.tournaments; ++i)
+            core::AddRound(h, Round(date++, 72 + c.ordinary, 72, 113));
+        for (int i = 0; i < c.tournaments - 2; ++i)
+            core::AddRound(h, Tournament(date++, 72 + c.lower, 72, 113, std::nullopt));
+        const Played& s = c.second;
+        core::AddRound(h, Tournament(date++, s.score, s.rating, s.slope, std::nullopt));
+        HandicapState ordinaryEnd = h;
+        const Played& last = c.highest;
+        core::AddRound(h, Tournament(date, last.score, last.rating, last.slope, std::nullopt));
+        core::AddRound(ordinaryEnd, Round(date, last.score, last.rating, last.slope));
+
+        EXPECT_EQ(core::PlainText(h.TournamentDifferential[2]), s.differential);
+        EXPECT_EQ(core::PlainText(h.TournamentDifferential[1]), last.differential);
+        EXPECT_EQ(core::PlainText(ordinaryEnd.HandicapIndex), c.index);
+        EXPECT_EQ(core::PlainText(h.HandicapIndex), c.reduced);
+    }
+}
+
 TEST(HandicapEngine, TournamentRoundsReduceTheIndexWhenAdded) {
     HandicapState h;
     AddDifferentials(h, {14, 15, 16, 17, 18, 19, 20, 21, 22, 23}); // 14..17 count: 14.88
