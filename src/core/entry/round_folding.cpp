@@ -197,7 +197,7 @@ SaveOutcome SaveRound(CourseState& c, const TypedRound& round,
     c.FairwaysHitTotal += round.RoundFairways;
     c.PenaltyTotal = RoundToWhole(c.PenaltyTotal + static_cast<double>(round.RoundPenalties));
     c.SandSaveTotal += round.RoundSandSaves;
-    c.BunkerShotTotal += round.RoundSandShots;
+    c.BunkerShotTotal = AsStoredInCourseFile(c.BunkerShotTotal + round.RoundSandShots);
     c.SandSaveAttempts =
         RoundToWhole(c.SandSaveAttempts + static_cast<double>(round.RoundSandAttempts));
 

@@ -259,6 +259,14 @@ FileResult ParseCourseFile(const std::string& content, const std::string& fileNa
     return FileResult::success();
 }
 
+double AsStoredInCourseFile(double value) {
+    RecordWriter w;
+    w.number(value).endLine();
+    RecordReader r(w.content(), "");
+    double stored = r.number("value");
+    return r.failed() ? value : stored;
+}
+
 FileResult LoadCourseFile(const std::string& path, CourseState& course, FileStamp* stamp) {
     std::string content;
     FileStamp read;

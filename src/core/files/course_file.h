@@ -24,6 +24,11 @@ CourseState CourseWithoutStatistics(const CourseState& course);
 // the statistics. The reserved lines 49 and 50 tell them apart.
 enum class CourseFileKind { Rewrite, NewCourse, EditedWithoutRounds };
 
+// A number as reading the course file back gives it: the file keeps 15 digits, so a
+// total the program goes on adding to must be held as stored, or a course kept open
+// would drift from the same course reopened.
+double AsStoredInCourseFile(double value);
+
 // The 69 lines of a course file.
 std::string CourseFileText(const CourseState& course, CourseFileKind kind);
 

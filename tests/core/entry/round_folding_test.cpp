@@ -1,6 +1,8 @@
 #include "core/base/day_number.h"
 #include "core/entry/round_folding.h"
 #include "core/files/course_file.h"
+#include "core/rounds/round_journal.h"
+#include "file_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +183,57 @@ TEST(RoundFolding, TheFoldedCourseReadsBackFromItsFile) {
     EXPECT_EQ(read, course);
     EXPECT_EQ(read.GamesRecorded, 2);
     std::remove(course.CourseFileName.c_str());
+    rmdir(folder);
+}
+
+// Sand shots are typed with decimals and kept as a total of 15 digits in the file: a
+// course kept open, a course reopened after every round and the rounds folded again from
+// the journal must all write the same bytes.
+TEST(RoundFolding, FractionalSandShotsWriteTheSameFileKeptOpenOrReopened) {
+    char folder[] = "/tmp/round_folding_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string keptPath = std::string(folder) + "/kept.crs";
+    const std::string reopenedPath = std::string(folder) + "/reopened.crs";
+    core::CourseState kept = TestCourse();
+    kept.CourseFileName = keptPath;
+    ASSERT_TRUE(core::WriteCourseFile(kept, core::CourseFileKind::NewCourse));
+    core::CourseState reopened = kept;
+    reopened.CourseFileName = reopenedPath;
+    ASSERT_TRUE(core::WriteCourseFile(reopened, core::CourseFileKind::NewCourse));
+
+    core::RoundJournal journal;
+    ASSERT_TRUE(core::ParseCourseFile(core::CourseFileText(kept, core::CourseFileKind::NewCourse),
+                                      keptPath, journal.base));
+    const float sandShots[] = {2.3f, 0.1f, 4.7f, 1.1f, 3.3f, 0.7f, 2.9f, 1.3f, 0.9f, 5.1f};
+    for (float shots : sandShots) {
+        core::TypedRound round = RoundOfTotal(84);
+        round.RoundSandShots = shots;
+        journal.rounds.push_back(round);
+
+        Save(kept, round);
+        ASSERT_TRUE(core::WriteCourseFile(kept));
+        core::CourseState read;
+        ASSERT_TRUE(core::LoadCourseFile(keptPath, read));
+        EXPECT_EQ(read.BunkerShotTotal, kept.BunkerShotTotal) << "after " << shots;
+        EXPECT_TRUE(read == kept) << "after " << shots;
+
+        ASSERT_TRUE(core::LoadCourseFile(reopenedPath, reopened));
+        Save(reopened, round);
+        ASSERT_TRUE(core::WriteCourseFile(reopened));
+        EXPECT_EQ(file_fixtures::ReadBytes(reopenedPath), file_fixtures::ReadBytes(keptPath))
+            << "after " << shots;
+    }
+    EXPECT_NEAR(kept.BunkerShotTotal, 22.4, 1e-5);
+
+    core::RoundJournal reread;
+    ASSERT_TRUE(
+        core::ParseRoundJournal(core::RoundJournalText(journal), "kept.crs.rounds", reread));
+    core::CourseState folded;
+    ASSERT_TRUE(core::RebuildCourse(kept, reread, folded));
+    EXPECT_EQ(core::CourseFileText(folded, core::CourseFileKind::Rewrite),
+              file_fixtures::ReadBytes(keptPath));
+    std::remove(keptPath.c_str());
+    std::remove(reopenedPath.c_str());
     rmdir(folder);
 }
 
