@@ -12,13 +12,17 @@ namespace core {
 // The standard slope in tenths, as every slope here is held.
 constexpr long long StandardSlopeTenths = 10LL * StandardSlope;
 
-long long RoundHalfAwayFromZero(long long numerator, long long denominator) {
+long long RoundHalfUp(long long numerator, long long denominator) {
     if (denominator < 0) {
         numerator = -numerator;
         denominator = -denominator;
     }
-    long long magnitude = (2 * std::llabs(numerator) + denominator) / (2 * denominator);
-    return numerator < 0 ? -magnitude : magnitude;
+    // floor((2n + d) / 2d), with the floor of a negative quotient taken downward.
+    long long twice = 2 * numerator + denominator;
+    long long quotient = twice / (2 * denominator);
+    if (twice % (2 * denominator) < 0)
+        --quotient;
+    return quotient;
 }
 
 int ToTenths(double value) {
@@ -26,12 +30,27 @@ int ToTenths(double value) {
     return static_cast<int>(std::lround(value * 10.0));
 }
 
-int ScoreDifferentialTenths(int adjustedGross, int ratingTenths, int slopeTenths) {
+UnroundedDifferential UnroundedDifferentialTenths(int adjustedGross, int ratingTenths,
+                                                  int slopeTenths) {
     if (slopeTenths <= 0)
-        return 0;
-    return static_cast<int>(
-        RoundHalfAwayFromZero(StandardSlopeTenths * (10LL * adjustedGross - ratingTenths),
-                              static_cast<long long>(slopeTenths)));
+        return {};
+    return {StandardSlopeTenths * (10LL * adjustedGross - ratingTenths),
+            static_cast<long long>(slopeTenths)};
+}
+
+int ScoreDifferentialTenths(int adjustedGross, int ratingTenths, int slopeTenths) {
+    UnroundedDifferential d = UnroundedDifferentialTenths(adjustedGross, ratingTenths, slopeTenths);
+    return static_cast<int>(RoundHalfUp(d.numerator, d.denominator));
+}
+
+int ExceptionalScoreReductionTenths(int indexBeforeTenths, UnroundedDifferential differential) {
+    // index - numerator / denominator >= limit, over the common denominator.
+    long long below = indexBeforeTenths * differential.denominator - differential.numerator;
+    if (below >= 100 * differential.denominator)
+        return 20;
+    if (below >= 70 * differential.denominator)
+        return 10;
+    return 0;
 }
 
 std::optional<WhsCountingRule> WhsCountingRuleFor(int differentials) {
@@ -76,8 +95,7 @@ CappedIndex ApplyWhsCaps(int averageTenths, int lowIndexTenths) {
     int excess = averageTenths - lowIndexTenths - 30;
     if (excess > 0) {
         // Half of the excess, kept exact in twentieths before the rounding.
-        capped.indexTenths =
-            static_cast<int>(RoundHalfAwayFromZero(2LL * averageTenths - excess, 2));
+        capped.indexTenths = static_cast<int>(RoundHalfUp(2LL * averageTenths - excess, 2));
         capped.softCap = true;
     }
     if (capped.indexTenths > lowIndexTenths + 50) {
@@ -119,8 +137,8 @@ IndexOfWindow IndexFromWindow(const std::vector<WhsRoundResult>& rounds, size_t 
         sum += adjusted[order[i]];
         result.counting[order[i]] = true;
     }
-    result.index = static_cast<int>(RoundHalfAwayFromZero(
-        sum + static_cast<long long>(rule->adjustmentTenths) * rule->used, rule->used));
+    result.index = static_cast<int>(
+        RoundHalfUp(sum + static_cast<long long>(rule->adjustmentTenths) * rule->used, rule->used));
     return result;
 }
 
@@ -149,10 +167,10 @@ WhsHistory ComputeWhsHistory(const std::vector<WhsRound>& roundsAsSaved) {
                 r.indexBefore = rounds[j].indexTenths;
                 break;
             }
-        if (r.indexBefore) {
-            int below = *r.indexBefore - r.differentialTenths;
-            r.reductionTenths = below >= 100 ? 20 : below >= 70 ? 10 : 0;
-        }
+        if (r.indexBefore)
+            r.reductionTenths = ExceptionalScoreReductionTenths(
+                *r.indexBefore, UnroundedDifferentialTenths(
+                                    played.adjustedGross, played.ratingTenths, played.slopeTenths));
         rounds.push_back(r);
 
         size_t first = k >= 19 ? k - 19 : 0;
@@ -196,7 +214,7 @@ int WhsCourseHandicap(int indexTenths, int slopeTenths, int ratingTenths, int pa
     // index/10 x (slope/10) / 113 + (rating/10 - par), over a common denominator.
     long long numerator = static_cast<long long>(indexTenths) * slopeTenths +
                           StandardSlopeTenths * (ratingTenths - 10LL * par);
-    return static_cast<int>(RoundHalfAwayFromZero(numerator, 10 * StandardSlopeTenths));
+    return static_cast<int>(RoundHalfUp(numerator, 10 * StandardSlopeTenths));
 }
 
 int StrokesReceived(int courseHandicap, int strokeIndex) {

@@ -11,14 +11,28 @@
 // half when it is rounded.
 namespace core {
 
-// numerator / denominator rounded to a whole number, a half away from zero.
-long long RoundHalfAwayFromZero(long long numerator, long long denominator);
+// numerator / denominator rounded to a whole number, a half upward (toward plus
+// infinity), as every rounding of the WHS: -1.55 -> -1.5, -0.5 -> 0, 12.75 -> 12.8.
+long long RoundHalfUp(long long numerator, long long denominator);
 
 // A rating or slope as whole tenths: 72.3 -> 723, 113 -> 1130.
 int ToTenths(double value);
 
-// (113 / slope) x (adjusted gross - rating), in tenths.
+// (113 / slope) x (adjusted gross - rating) in tenths, exactly: numerator / denominator,
+// the denominator positive.
+struct UnroundedDifferential {
+    long long numerator = 0;
+    long long denominator = 1;
+};
+UnroundedDifferential UnroundedDifferentialTenths(int adjustedGross, int ratingTenths,
+                                                  int slopeTenths);
+
+// The same rounded to a whole tenth.
 int ScoreDifferentialTenths(int adjustedGross, int ratingTenths, int slopeTenths);
+
+// What an exceptional score takes off (in tenths: 0, 10 or 20): decided by how far the
+// unrounded differential lies below the index in force.
+int ExceptionalScoreReductionTenths(int indexBeforeTenths, UnroundedDifferential differential);
 
 // How many of the lowest differentials count and what is added to their average, for a
 // number of differentials (more than 20 count as 20); nothing below 3.
@@ -77,7 +91,7 @@ struct WhsHistory {
 // Replays the rounds (given in the order they were saved) from the first.
 WhsHistory ComputeWhsHistory(const std::vector<WhsRound>& roundsAsSaved);
 
-// Course handicap = index x slope / 113 + (rating - par), a half away from zero.
+// Course handicap = index x slope / 113 + (rating - par), a half upward.
 int WhsCourseHandicap(int indexTenths, int slopeTenths, int ratingTenths, int par);
 
 // Strokes a player of this course handicap receives on a hole of this stroke index; a

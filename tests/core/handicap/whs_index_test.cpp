@@ -1,5 +1,6 @@
 #include "core/base/day_number.h"
 #include "core/handicap/whs_index.h"
+#include "core/handicap/whs_report.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ std::vector<WhsRound> RoundsWithDifferentials(const std::vector<int>& tenths,
     return rounds;
 }
 
-TEST(WhsDifferential, RoundsHalvesAwayFromZeroExactly) {
+TEST(WhsDifferential, RoundsHalvesUpwardExactly) {
     struct Case {
         int score;
         int ratingTenths;
@@ -36,8 +37,9 @@ TEST(WhsDifferential, RoundsHalvesAwayFromZeroExactly) {
         int expected;
     };
     // 113 x 18 / 120 is 16.95 exactly, which binary floating point holds as 16.9499...
+    // A minus half goes up too: -5.65 -> -5.6.
     const Case cases[] = {
-        {90, 720, 1200, 170}, {78, 720, 1200, 57},  {66, 720, 1200, -57}, {85, 723, 1130, 127},
+        {90, 720, 1200, 170}, {78, 720, 1200, 57},  {66, 720, 1200, -56}, {85, 723, 1130, 127},
         {72, 720, 1130, 0},   {85, 705, 1250, 131}, {95, 713, 1310, 204}, {80, 720, 1300, 70},
     };
     for (const Case& c : cases)
@@ -77,12 +79,12 @@ TEST(WhsIndex, FollowsTheTableForFewerThanTwentyDifferentials) {
     }
 }
 
-TEST(WhsIndex, AverageOfANegativeHalfRoundsAwayFromZero) {
-    // Seven differentials: the lowest two, -1.0 and -1.1, average -1.05 -> -1.1 ("+1.1").
+TEST(WhsIndex, AverageOfANegativeHalfRoundsUpward) {
+    // Seven differentials: the lowest two, -1.0 and -1.1, average -1.05 -> -1.0 ("+1.0").
     core::WhsHistory history =
         core::ComputeWhsHistory(RoundsWithDifferentials({-10, -11, 50, 60, 70, 80, 90}));
-    EXPECT_EQ(history.indexTenths, -11);
-    EXPECT_EQ(core::WhsIndexText(history.indexTenths), "+1.1");
+    EXPECT_EQ(history.indexTenths, -10);
+    EXPECT_EQ(core::WhsIndexText(history.indexTenths), "+1.0");
 }
 
 TEST(WhsIndex, TwentyDifferentialsUseTheLowestEightAndMarkThem) {
@@ -149,7 +151,7 @@ TEST(WhsCaps, SoftAndHardCapAgainstTheLowIndex) {
         {182, 102, 152, true, true}, // 18.2 - 2.5 = 15.7, held at 10.2 + 5.0
         {95, 65, 95, false, false},  // exactly 3.0 above: nothing taken off
         {90, 100, 90, false, false}, // below the low index
-        {-5, -50, -13, true, false}, // plus indexes: -0.5 - 0.75 = -1.25 -> -1.3
+        {-5, -50, -12, true, false}, // plus indexes: -0.5 - 0.75 = -1.25 -> -1.2
     };
     for (const Case& c : cases) {
         core::CappedIndex capped = core::ApplyWhsCaps(c.average, c.low);
@@ -240,6 +242,37 @@ TEST(WhsExceptionalScore, ReducesTheRecentTwentyAndFades) {
     }
 }
 
+TEST(WhsExceptionalScore, DecidedOnTheUnroundedDifferential) {
+    struct Case {
+        const char* what;
+        int indexBefore;
+        int score;
+        int ratingTenths;
+        int slopeTenths;
+        int reduction;
+    };
+    const Case cases[] = {
+        // 113 x 6.5 / 130 = 5.65 exactly, shown 5.7.
+        {"6.95 below", 126, 77, 705, 1300, 0},
+        {"7.05 below", 127, 77, 705, 1300, 10},
+        {"9.95 below", 156, 77, 705, 1300, 10},
+        // 113 x 6.3 / 91 = 7.823, shown 7.8: 7.0 below once rounded, 6.977 before.
+        {"6.977 below, 7.0 rounded", 148, 79, 727, 910, 0},
+        {"7.0 below", 148, 68, 602, 1130, 10},
+        // 113 x 5.0 / 117 = 4.829, shown 4.8: 10.0 below once rounded, 9.971 before.
+        {"9.971 below, 10.0 rounded", 148, 65, 600, 1170, 10},
+        {"10.0 below", 148, 65, 602, 1130, 20},
+        // A minus differential: -5.65 (shown -5.6) is 7.05 below 1.4 and 6.95 below 1.3.
+        {"minus differential, 7.05 below", 14, 64, 705, 1300, 10},
+        {"minus differential, 6.95 below", 13, 64, 705, 1300, 0},
+    };
+    for (const Case& c : cases) {
+        core::UnroundedDifferential d =
+            core::UnroundedDifferentialTenths(c.score, c.ratingTenths, c.slopeTenths);
+        EXPECT_EQ(core::ExceptionalScoreReductionTenths(c.indexBefore, d), c.reduction) << c.what;
+    }
+}
+
 TEST(WhsExceptionalScore, NoneWithoutAnIndex) {
     // The third round is far below the first two, but there is no index yet.
     core::WhsHistory history = core::ComputeWhsHistory(RoundsWithDifferentials({300, 300, 0}));
@@ -247,7 +280,7 @@ TEST(WhsExceptionalScore, NoneWithoutAnIndex) {
     EXPECT_EQ(history.indexTenths, -20);
 }
 
-TEST(WhsCourseHandicap, RoundsHalvesAwayFromZero) {
+TEST(WhsCourseHandicap, RoundsHalvesUpward) {
     struct Case {
         int index;
         int slope;
@@ -258,12 +291,23 @@ TEST(WhsCourseHandicap, RoundsHalvesAwayFromZero) {
     const Case cases[] = {
         {120, 1250, 712, 72, 12},                           // 13.27 - 0.8 = 12.47
         {113, 1130, 722, 72, 12},                           // 11.3 + 0.2 = 11.5 exactly
-        {-13, 1130, 718, 72, -2},                           // -1.3 - 0.2 = -1.5 exactly
+        {-13, 1130, 718, 72, -1},                           // -1.3 - 0.2 = -1.5 exactly
         {0, 1130, 700, 72, -2},   {540, 1550, 780, 72, 80}, // 74.07 + 6.0
+        {0, 1130, 715, 72, 0},                              // -0.5
+        {0, 1130, 705, 72, -1},                             // -1.5
+        {0, 1130, 725, 72, 1},                              // 0.5
+        {-20, 1300, 720, 72, -2},                           // -2.30
     };
     for (const Case& c : cases)
         EXPECT_EQ(core::WhsCourseHandicap(c.index, c.slope, c.rating, c.par), c.expected)
-            << c.index;
+            << c.index << " on " << c.rating << "/" << c.slope;
+
+    // As the window and the report write them: -0.5 is 0, -1.5 is a plus 1.
+    core::WhsHistory scratch;
+    scratch.indexTenths = 0;
+    EXPECT_EQ(core::WhsCourseHandicapText(scratch, core::WhsCourse{715, 1130, 72}), "0");
+    EXPECT_EQ(core::WhsCourseHandicapText(scratch, core::WhsCourse{705, 1130, 72}), "+1");
+    EXPECT_EQ(core::WhsCourseHandicapText(scratch, std::nullopt), "N/A");
 }
 
 TEST(WhsNetDoubleBogey, CapsEachHoleByTheStrokesReceived) {
@@ -337,15 +381,55 @@ TEST(WhsRulesExamples, ScoreDifferentials) {
         EXPECT_EQ(core::ScoreDifferentialTenths(c.score, c.ratingTenths, c.slopeTenths), c.expected)
             << c.source;
 
-    // Rule 5.1c rounds minus differentials: -1.54 to -1.5, -1.56 to -1.6. Its -1.55 goes
-    // up to -1.5; here every exact half goes away from zero, as plus indexes are written.
+    // Rule 5.1c rounds minus differentials upward, toward 0: -1.54 and -1.55 to -1.5,
+    // -1.56 to -1.6. Rule 5.1a: a half goes up, 12.75 to 12.8.
     struct Rounding {
-        long long hundredths;
-        long long tenths;
+        long long numerator;
+        long long denominator;
+        long long rounded;
     };
-    const Rounding roundings[] = {{-154, -15}, {-156, -16}, {-155, -16}, {155, 16}, {154, 15}};
+    const Rounding roundings[] = {
+        {-154, 10, -15},
+        {-155, 10, -15},
+        {-156, 10, -16},
+        {1275, 10, 128},
+        {1274, 10, 127},
+        // Exact halves on both sides of zero.
+        {5, 10, 1},
+        {-5, 10, 0},
+        {15, 10, 2},
+        {-15, 10, -1},
+        {-25, 10, -2},
+        {-151, 10, -15},
+        {-149, 10, -15},
+        {155, -10, -15},
+        {-155, -10, 16},
+    };
     for (const Rounding& r : roundings)
-        EXPECT_EQ(core::RoundHalfAwayFromZero(r.hundredths, 10), r.tenths) << r.hundredths;
+        EXPECT_EQ(core::RoundHalfUp(r.numerator, r.denominator), r.rounded)
+            << r.numerator << " / " << r.denominator;
+
+    // Played rounds on a course of slope 130, where 6.5 strokes make 5.65 exactly.
+    struct Played {
+        int score;
+        int ratingTenths;
+        int expected;
+    };
+    const Played played[] = {{64, 705, -56}, {77, 705, 57}, {70, 705, -4}, {71, 705, 4}};
+    for (const Played& p : played)
+        EXPECT_EQ(core::ScoreDifferentialTenths(p.score, p.ratingTenths, 1300), p.expected)
+            << p.score;
+}
+
+TEST(WhsRulesExamples, APlusHandicappersHalfGoesUpward) {
+    // Three rounds of 64 on a 70.5 / 130 course: -5.65 is -5.6, and the index -5.6 - 2.0.
+    std::vector<WhsRound> rounds;
+    for (int i = 0; i < 3; ++i)
+        rounds.push_back({Day + i, 64, 705, 1300});
+    core::WhsHistory history = core::ComputeWhsHistory(rounds);
+    EXPECT_EQ(history.rounds[0].differentialTenths, -56);
+    EXPECT_EQ(history.indexTenths, -76);
+    EXPECT_EQ(core::WhsIndexText(history.indexTenths), "+7.6");
 }
 
 TEST(WhsRulesExamples, IndexFromFewerThanTwentyScores) {
@@ -417,12 +501,23 @@ TEST(WhsRulesExamples, ExceptionalScore) {
     ASSERT_EQ(before.indexTenths, 148);
     EXPECT_FALSE(before.softCap);
 
-    d.push_back(68);
-    core::WhsHistory after = core::ComputeWhsHistory(RoundsWithDifferentials(d));
+    std::vector<int> exceptional = d;
+    exceptional.push_back(68);
+    core::WhsHistory after = core::ComputeWhsHistory(RoundsWithDifferentials(exceptional));
     EXPECT_EQ(after.rounds.back().indexBefore, 148);
     EXPECT_EQ(after.rounds.back().reductionTenths, 10);
     EXPECT_EQ(after.indexTenths, 125);
     EXPECT_FALSE(after.softCap);
+
+    // Rule 5.9 takes the unrounded differential: 79 on a 72.7 / 91 course is 7.823
+    // (shown 7.8), 6.977 below 14.8, so nothing is taken off: (7.8 + 3 x 14.4 + 4 x 14.5)
+    // / 8 = 13.625 -> 13.6.
+    std::vector<WhsRound> rounds = RoundsWithDifferentials(d);
+    rounds.push_back({rounds.back().date + 1, 79, 727, 910});
+    core::WhsHistory close = core::ComputeWhsHistory(rounds);
+    EXPECT_EQ(close.rounds.back().differentialTenths, 78);
+    EXPECT_EQ(close.rounds.back().reductionTenths, 0);
+    EXPECT_EQ(close.indexTenths, 136);
 }
 
 TEST(WhsRulesExamples, CourseHandicap) {
