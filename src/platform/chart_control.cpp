@@ -210,9 +210,11 @@ private:
         const int sets = chart_.setCount();
         double lowest = INFINITY, highest = -INFINITY;
         for (int s = 1; s <= sets; ++s)
-            for (double v : chart_.values(s)) {
-                lowest = std::min(lowest, v);
-                highest = std::max(highest, v);
+            for (int k = 1; k <= points; ++k) {
+                if (!chart_.hasValue(s, k))
+                    continue;
+                lowest = std::min(lowest, chart_.value(s, k));
+                highest = std::max(highest, chart_.value(s, k));
             }
         const core::ChartAxis axis =
             core::ScaleChartAxis(lowest, highest, chart_.axisMinimum(), chart_.axisMaximum());
@@ -304,6 +306,8 @@ private:
             if (depthX > 0)
                 left -= depthX / 4;
             for (int s = 1; s <= sets; ++s) {
+                if (!chart_.hasValue(s, k))
+                    continue;
                 QColor color = colors_.setColor(s);
                 double x = std::round(left + (s - 1) * barWidth);
                 double right = std::round(left + s * barWidth);
@@ -338,17 +342,26 @@ private:
         const double radius = std::clamp(slot * 0.12, 2.5, 5.0);
         for (int s = 1; s <= chart_.setCount(); ++s) {
             QColor color = colors_.setColor(s);
-            QPolygonF line;
-            for (int k = 1; k <= chart_.pointCount(); ++k)
-                line << QPointF(plot.left() + (k - 0.5) * slot, yOf(chart_.value(s, k)));
+            // A point without a value breaks the line in two.
+            std::vector<QPolygonF> pieces(1);
+            for (int k = 1; k <= chart_.pointCount(); ++k) {
+                if (!chart_.hasValue(s, k)) {
+                    if (!pieces.back().isEmpty())
+                        pieces.emplace_back();
+                    continue;
+                }
+                pieces.back() << QPointF(plot.left() + (k - 0.5) * slot, yOf(chart_.value(s, k)));
+            }
             p_.setPen(QPen(color, std::max(2.0, radius * 0.6), Qt::SolidLine, Qt::RoundCap,
                            Qt::RoundJoin));
             p_.setBrush(Qt::NoBrush);
-            p_.drawPolyline(line);
+            for (const QPolygonF& piece : pieces)
+                p_.drawPolyline(piece);
             p_.setPen(QPen(Background, 1.5));
             p_.setBrush(color);
-            for (const QPointF& point : line)
-                p_.drawEllipse(point, radius, radius);
+            for (const QPolygonF& piece : pieces)
+                for (const QPointF& point : piece)
+                    p_.drawEllipse(point, radius, radius);
         }
     }
 

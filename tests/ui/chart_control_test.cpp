@@ -284,6 +284,34 @@ private slots:
         QVERIFY(std::abs(peak.x() - middle) < (edge.back().x() - edge.front().x()) / 6);
     }
 
+    void aPointWithoutAValueLeavesAGap() {
+        platform::ChartControl chart;
+        chart.set(ChartProperty::ClearArrays, 9);
+        chart.set(ChartProperty::ChartType, double(ChartType::Line));
+        chart.set(ChartProperty::AutoAdvance, 1);
+        chart.set(ChartProperty::PointCount, 5);
+        chart.set(ChartProperty::DataValue, 12);
+        chart.set(ChartProperty::DataValue, 14);
+        chart.set(ChartProperty::NoValue, 0);
+        chart.set(ChartProperty::DataValue, 13);
+        chart.set(ChartProperty::DataValue, 11);
+        chart.set(ChartProperty::DrawAction, 3);
+        const QColor color = chart.colors().setColor(1);
+        // Two pieces of line, with a gap where the third point would be, and three bars.
+        // (The dots' rims part them from their lines by a pixel or two.)
+        std::vector<Run> runs = ColumnRuns(chart.renderImage(PictureSize), color, 1);
+        QVERIFY(!runs.empty());
+        int wideGaps = 0;
+        for (size_t i = 1; i < runs.size(); ++i)
+            wideGaps += runs[i].left - runs[i - 1].right > PictureSize.width() / 10;
+        QCOMPARE(wideGaps, 1);
+        QVERIFY(runs.back().right - runs.front().left > PictureSize.width() * 2 / 3);
+
+        chart.set(ChartProperty::ChartType, double(ChartType::Bar));
+        chart.set(ChartProperty::DrawAction, 3);
+        QCOMPARE(ColumnRuns(chart.renderImage(PictureSize), color).size(), size_t(4));
+    }
+
     void valuesUnderTheAxisMinimumStillShow() {
         platform::ChartControl chart;
         chart.set(ChartProperty::AxisMinimum, 20);

@@ -73,24 +73,12 @@ ChartAction ChartModel::set(ChartProperty property, const ChartSetting& value) {
             return ChartAction::Copy;
         break;
     }
-    case ChartProperty::DataValue: {
-        if (int(values_.size()) < currentSet_)
-            values_.resize(currentSet_);
-        std::vector<double>& set = values_[currentSet_ - 1];
-        if (int(set.size()) < currentPoint_)
-            set.resize(currentPoint_);
-        set[currentPoint_ - 1] = NumberOf(value);
-        if (autoAdvance_) {
-            // Past the last point the next value starts the next set.
-            if (pointCount_ > 0 && currentPoint_ >= pointCount_) {
-                currentPoint_ = 1;
-                currentSet_ = currentSet_ >= setCount_ ? 1 : currentSet_ + 1;
-            } else if (currentPoint_ < MaxPoints) {
-                ++currentPoint_;
-            }
-        }
+    case ChartProperty::DataValue:
+        put(NumberOf(value));
         break;
-    }
+    case ChartProperty::NoValue:
+        put(std::nullopt);
+        break;
     case ChartProperty::ChartTitle:
         title_ = TextOf(value);
         break;
@@ -127,6 +115,24 @@ ChartAction ChartModel::set(ChartProperty property, const ChartSetting& value) {
     return ChartAction::None;
 }
 
+void ChartModel::put(std::optional<double> value) {
+    if (int(values_.size()) < currentSet_)
+        values_.resize(currentSet_);
+    std::vector<std::optional<double>>& set = values_[currentSet_ - 1];
+    if (int(set.size()) < currentPoint_)
+        set.resize(currentPoint_, 0.0);
+    set[currentPoint_ - 1] = value;
+    if (autoAdvance_) {
+        // Past the last point the next value starts the next set.
+        if (pointCount_ > 0 && currentPoint_ >= pointCount_) {
+            currentPoint_ = 1;
+            currentSet_ = currentSet_ >= setCount_ ? 1 : currentSet_ + 1;
+        } else if (currentPoint_ < MaxPoints) {
+            ++currentPoint_;
+        }
+    }
+}
+
 void ChartModel::clear(int code) {
     bool everything = code == int(ChartClear::Everything);
     if (everything || code == int(ChartClear::Values)) {
@@ -146,8 +152,15 @@ void ChartModel::clear(int code) {
 double ChartModel::value(int set, int point) const {
     if (set < 1 || set > int(values_.size()))
         return 0;
-    const std::vector<double>& values = values_[set - 1];
-    return point >= 1 && point <= int(values.size()) ? values[point - 1] : 0;
+    const std::vector<std::optional<double>>& values = values_[set - 1];
+    return point >= 1 && point <= int(values.size()) ? values[point - 1].value_or(0) : 0;
+}
+
+bool ChartModel::hasValue(int set, int point) const {
+    if (set < 1 || set > int(values_.size()))
+        return true;
+    const std::vector<std::optional<double>>& values = values_[set - 1];
+    return point < 1 || point > int(values.size()) || values[point - 1].has_value();
 }
 
 std::vector<double> ChartModel::values(int set) const {

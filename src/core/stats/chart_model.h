@@ -17,6 +17,7 @@ enum class ChartProperty {
     ClearArrays = 6,   // ChartClear code
     DrawAction = 7,    // ChartAction code
     DataValue = 16,    // value of the current point in the current set
+    NoValue = 17,      // (any setting) the current point of the current set has none
     ChartTitle = 18,   // title above the chart
     ChartType = 19,    // ChartType code
     PointLabel = 25,   // label of the current point, under its bar
@@ -72,9 +73,12 @@ public:
     std::optional<double> axisMinimum() const { return axisMinimum_; }
     std::optional<double> axisMaximum() const { return axisMaximum_; }
 
-    // Values of points 1..pointCount() of a set (1-based); a point never given is 0.
+    // Values of points 1..pointCount() of a set (1-based); a point never given is 0, and
+    // so is a point given NoValue.
     std::vector<double> values(int set) const;
     double value(int set, int point) const;
+    // False only for a point given NoValue: a line has a gap there and a bar is not drawn.
+    bool hasValue(int set, int point) const;
     // Label and legend of a point (1-based); empty when never given.
     std::string label(int point) const;
     std::string legend(int point) const;
@@ -89,6 +93,7 @@ public:
 
 private:
     void clear(int code);
+    void put(std::optional<double> value);
 
     ChartType type_ = ChartType::Bar;
     int pointCount_ = 0;
@@ -100,8 +105,8 @@ private:
     std::string bottomTitle_;
     std::optional<double> axisMinimum_;
     std::optional<double> axisMaximum_;
-    // Indexed [set - 1][point - 1]; they grow as values are given.
-    std::vector<std::vector<double>> values_;
+    // Indexed [set - 1][point - 1]; they grow as values are given. Empty for NoValue.
+    std::vector<std::vector<std::optional<double>>> values_;
     std::vector<std::string> labels_;
     std::vector<std::string> legends_;
 };

@@ -39,6 +39,34 @@ TEST(ChartModel, WithoutAutoAdvanceEachValueReplacesTheCurrentPoint) {
     EXPECT_EQ(chart.values(1), (std::vector<double>{0, 8, 0}));
 }
 
+TEST(ChartModel, APointWithoutAValueMovesOnLikeAValue) {
+    ChartModel chart;
+    chart.set(ChartProperty::SetCount, 2);
+    chart.set(ChartProperty::AutoAdvance, 1);
+    chart.set(ChartProperty::PointCount, 3);
+    Values(chart, {1});
+    chart.set(ChartProperty::NoValue, 0);
+    Values(chart, {3, 4});
+    chart.set(ChartProperty::NoValue, 0);
+    EXPECT_EQ(chart.values(1), (std::vector<double>{1, 0, 3}));
+    EXPECT_EQ(chart.values(2), (std::vector<double>{4, 0, 0}));
+    EXPECT_TRUE(chart.hasValue(1, 1));
+    EXPECT_FALSE(chart.hasValue(1, 2));
+    EXPECT_FALSE(chart.hasValue(2, 2));
+    // Points never given are 0 as before, and a value given later fills the gap.
+    EXPECT_TRUE(chart.hasValue(2, 3));
+    EXPECT_TRUE(chart.hasValue(3, 1));
+    chart.set(ChartProperty::CurrentSet, 1);
+    chart.set(ChartProperty::CurrentPoint, 2);
+    Values(chart, {2});
+    EXPECT_TRUE(chart.hasValue(1, 2));
+    EXPECT_EQ(chart.value(1, 2), 2);
+    // Clearing the values clears the gaps with them.
+    chart.set(ChartProperty::ClearArrays, 3);
+    chart.set(ChartProperty::PointCount, 3);
+    EXPECT_TRUE(chart.hasValue(2, 2));
+}
+
 TEST(ChartModel, ValuesGivenBeforeTheCountAfterAClearAreKeptInOrder) {
     ChartModel chart;
     chart.set(ChartProperty::AutoAdvance, 1);
