@@ -1,6 +1,8 @@
 #include "core/base/day_number.h"
 #include "core/handicap/handicap_file.h"
 #include "core/handicap/handicap_journal.h"
+#include "core/handicap/handicap_rounds_csv.h"
+#include "core/handicap/whs_report.h"
 #include "platform/chart_control.h"
 #include "platform/three_d_button.h"
 #include "support/fake_platform.h"
@@ -214,6 +216,63 @@ private slots:
         w.openHistory();
         QCOMPARE(s.state.handicap.RoundCount, 2);
         QCOMPARE(reported.count(), 1);
+    }
+
+    // Five rounds saved newest first, then the four before it: both indexes as they stood
+    // after each round by date, with the Rules' rounding (-5.65 is -5.6, an index of -7.6
+    // and a course handicap of -7.5 are "+7.6" and "+7") and the exceptional score judged
+    // by its unrounded differential (7.823 is 6.977 below 14.8: no reduction). The handicap
+    // window and the report show the same figures.
+    void aSeasonSavedOutOfOrderShowsTheIndexesAsTheyStoodByDate() {
+        Setup s;
+        const std::string whs = std::string(TARNWICK_FIXTURES) + "/whs/";
+        QVERIFY(core::LoadCourseFile(whs + "half_stroke.crs", s.state.course).ok);
+        auto rounds = core::ParseHandicapRoundsCsv(
+            ReadAll(QString::fromStdString(whs + "rules_rounding.csv")).toStdString(),
+            "rules_rounding.csv");
+        QVERIFY(std::holds_alternative<std::vector<core::JournalRound>>(rounds));
+        core::JournaledSave saved = core::AddJournaledRounds(
+            s.state.handicap, std::get<std::vector<core::JournalRound>>(rounds));
+        QVERIFY(saved.handicapFile.ok && saved.journal.ok);
+
+        ui::HandicapWindow w(s.context);
+        QCOMPARE(Caption(w, "WhsIndex"), QString("+7.6"));
+        QCOMPARE(Caption(w, "WhsCourseHandicap"), QString("+7"));
+        QCOMPARE(Caption(w, "Label87"), QString("-5.4"));
+        const QString report = QString::fromStdString(
+            core::HandicapReportWithWhs(s.state.handicap, core::WhsFiguresFor(s.state.handicap),
+                                        core::WhsCourseOf(s.state.course))
+                .plainText());
+        QVERIFY2(report.contains("WHS Handicap Index:  +7.6\n"), qPrintable(report));
+        QVERIFY2(report.contains("WHS Course Handicap:  +7\n"), qPrintable(report));
+        QVERIFY2(report.contains("Exceptional Score Reduction:  2.0\n"), qPrintable(report));
+
+        ui::HandicapHistoryWindow history(s.context, &w);
+        QTableWidget* table = history.table();
+        QCOMPARE(Column(table, 0), (QStringList{"05/06/2024", "04/22/2024", "04/15/2024",
+                                                "04/08/2024", "04/01/2024"}));
+        QCOMPARE(Column(table, 7), (QStringList{"-5.4", "NH", "NH", "NH", "NH"}));
+        QCOMPARE(Column(table, 8), (QStringList{"-5.6", "7.8", "16.8", "20.0", "23.0"}));
+        QCOMPARE(Column(table, 9), (QStringList{"+7.6", "6.8", "14.8", "NH", "NH"}));
+
+        QTimer::singleShot(0, [&] {
+            QWidget* open = QApplication::activeModalWidget();
+            QVERIFY(open && open->objectName() == "IndexChartWindow");
+            const core::ChartModel& chart =
+                open->findChild<platform::ChartControl*>("IndexChartControl")->model();
+            QCOMPARE(chart.pointCount(), 5);
+            // Oldest first; no point before there is an index.
+            const bool slopePoints[] = {false, false, false, false, true};
+            const bool whsPoints[] = {false, false, true, true, true};
+            for (int point = 1; point <= 5; ++point) {
+                QCOMPARE(chart.hasValue(1, point), slopePoints[point - 1]);
+                QCOMPARE(chart.hasValue(2, point), whsPoints[point - 1]);
+            }
+            QCOMPARE(chart.value(1, 5), -5.4);
+            QCOMPARE(chart.values(2), (std::vector<double>{0, 0, 14.8, 6.8, -7.6}));
+            open->close();
+        });
+        history.showChart();
     }
 
     void theChartHasOnePointPerRoundForEachIndex() {

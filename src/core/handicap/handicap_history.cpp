@@ -2,6 +2,7 @@
 
 #include "core/base/day_number.h"
 #include "core/base/number_text.h"
+#include "core/handicap/handicap_file.h"
 #include "core/handicap/handicap_report.h"
 #include "core/handicap/whs_index.h"
 
@@ -10,12 +11,15 @@
 namespace core {
 namespace {
 
-// The slope system's differential and index after each round, in the order saved.
-std::vector<EngineStep> EngineSteps(const HandicapJournal& journal) {
-    std::vector<EngineStep> steps;
-    if (!ReplayJournal(journal, "", &steps))
-        steps.assign(journal.rounds.size(), EngineStep{});
-    return steps;
+// The rounds' saved positions, by date; same-day rounds in the order saved.
+std::vector<size_t> DateOrder(const HandicapJournal& journal) {
+    std::vector<size_t> order(journal.rounds.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return journal.rounds[a].date < journal.rounds[b].date;
+    });
+    return order;
 }
 
 void Add(ChartScript& script, ChartProperty property, ChartSetting value) {
@@ -24,8 +28,27 @@ void Add(ChartScript& script, ChartProperty property, ChartSetting value) {
 
 } // namespace
 
+std::vector<SlopeStep> SlopeStepsInDateOrder(const HandicapJournal& journal) {
+    std::vector<SlopeStep> steps(journal.rounds.size());
+    for (size_t i = 0; i < steps.size(); ++i) {
+        HandicapState alone;
+        AddRound(alone, EngineRound(journal.rounds[i]));
+        steps[i].slopeDifferential = alone.SlopeDifferential[1];
+    }
+    // The history only shows these figures: the handicap file keeps its rounds as saved.
+    HandicapState state;
+    if (!ParseHandicapFile(journal.baseFile, "", state))
+        return steps;
+    for (size_t position : DateOrder(journal)) {
+        AddRound(state, EngineRound(journal.rounds[position]));
+        if (CountingNumber(state.RoundCount) > 0) // five rounds at least
+            steps[position].handicapIndex = state.HandicapIndex;
+    }
+    return steps;
+}
+
 std::vector<HistoryRow> HandicapHistoryRows(const HandicapJournal& journal) {
-    std::vector<EngineStep> steps = EngineSteps(journal);
+    std::vector<SlopeStep> steps = SlopeStepsInDateOrder(journal);
     WhsHistory whs = ComputeWhsHistory(WhsRoundsOf(journal));
     std::vector<HistoryRow> rows;
     for (size_t i = whs.rounds.size(); i-- > 0;) {
@@ -40,8 +63,9 @@ std::vector<HistoryRow> HandicapHistoryRows(const HandicapJournal& journal) {
         if (r.tournament)
             row.tournament.push_back('T');
         row.whsAdjustedScore = std::to_string(r.whsAdjustedScore);
-        row.slopeDifferential = DifferentialText(steps[w.savedPosition].slopeDifferential);
-        row.handicapIndex = DifferentialText(steps[w.savedPosition].handicapIndex);
+        const SlopeStep& step = steps[w.savedPosition];
+        row.slopeDifferential = DifferentialText(step.slopeDifferential);
+        row.handicapIndex = step.handicapIndex ? DifferentialText(*step.handicapIndex) : "NH";
         row.whsDifferential = TenthsText(w.differentialTenths);
         row.whsIndex = WhsIndexText(w.indexTenths);
         rows.push_back(std::move(row));
@@ -50,7 +74,7 @@ std::vector<HistoryRow> HandicapHistoryRows(const HandicapJournal& journal) {
 }
 
 ChartScript IndexChartScript(const HandicapJournal& journal) {
-    std::vector<EngineStep> steps = EngineSteps(journal);
+    std::vector<SlopeStep> steps = SlopeStepsInDateOrder(journal);
     WhsHistory whs = ComputeWhsHistory(WhsRoundsOf(journal));
     // The chart holds so many points; the newest are the ones that matter.
     size_t count = std::min<size_t>(whs.rounds.size(), ChartModel::MaxPoints);
@@ -60,13 +84,23 @@ ChartScript IndexChartScript(const HandicapJournal& journal) {
     Add(s, ChartProperty::SetCount, 2.0);
     Add(s, ChartProperty::PointCount, double(count));
     Add(s, ChartProperty::AutoAdvance, 0.0);
+    // A round before there is an index has no point: a plotted 0 would read as scratch.
+    auto point = [&s](std::optional<double> value) {
+        if (value)
+            Add(s, ChartProperty::DataValue, *value);
+        else
+            Add(s, ChartProperty::NoValue, 0.0);
+    };
     for (size_t k = 0; k < count; ++k) {
         const WhsRoundResult& w = whs.rounds[first + k];
+        const std::optional<float>& slopeIndex = steps[w.savedPosition].handicapIndex;
         Add(s, ChartProperty::CurrentPoint, double(k + 1));
         Add(s, ChartProperty::CurrentSet, 1.0);
-        Add(s, ChartProperty::DataValue, double(steps[w.savedPosition].handicapIndex));
+        // The index's own decimals, not the binary neighbour of the single.
+        point(slopeIndex ? std::optional<double>(ReadNumber(PlainText(*slopeIndex)))
+                         : std::nullopt);
         Add(s, ChartProperty::CurrentSet, 2.0);
-        Add(s, ChartProperty::DataValue, w.indexTenths ? *w.indexTenths / 10.0 : 0.0);
+        point(w.indexTenths ? std::optional<double>(*w.indexTenths / 10.0) : std::nullopt);
         Add(s, ChartProperty::PointLabel, FormatDate(w.date, "mm/dd/yyyy"));
     }
     Add(s, ChartProperty::ChartTitle, std::string("Handicap Index and WHS Index"));

@@ -3,6 +3,7 @@
 #include "core/handicap/handicap_journal.h"
 #include "core/stats/chart_model.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,16 +19,27 @@ struct HistoryRow {
     std::string tournament; // "T" or nothing
     std::string whsAdjustedScore;
     std::string slopeDifferential;
-    std::string handicapIndex; // the slope system's, after the round
+    std::string handicapIndex; // the slope system's, after the round; "NH" before one
     std::string whsDifferential;
     std::string whsIndex; // after the round
 };
+
+// The slope system's differential of each journaled round (by saved position) and the
+// index after it, the journal's rounds added to its base in date order, same-day rounds
+// in the order saved; no index with fewer than five rounds, nor when the base cannot be
+// read.
+struct SlopeStep {
+    float slopeDifferential = 0;
+    std::optional<float> handicapIndex;
+};
+std::vector<SlopeStep> SlopeStepsInDateOrder(const HandicapJournal& journal);
 
 // Every journaled round, newest first.
 std::vector<HistoryRow> HandicapHistoryRows(const HandicapJournal& journal);
 
 // One point per journaled round, oldest first: the slope-system index (set 1) and the
-// WHS index (set 2; 0 before there is one). Plus indexes are drawn below zero.
+// WHS index (set 2), each without a point before there is an index. Plus indexes are
+// drawn below zero.
 ChartScript IndexChartScript(const HandicapJournal& journal);
 
 } // namespace core
