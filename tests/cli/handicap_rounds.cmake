@@ -57,6 +57,57 @@ if(NOT rc EQUAL 0 OR NOT EXISTS ${WORK}/handicap.pdf)
   message(FATAL_ERROR "report as PDF: status ${rc}: ${err}")
 endif()
 
+# A season saved newest first, whose WHS figures follow the Rules' rounding: 64 on a
+# 70.5 / 130 course is -5.65, rounded up to -5.6; with its exceptional score reduction of
+# 2.0 the index is -7.6, written "+7.6"; 79 on 72.7 / 91 is 7.823, 6.977 below the 14.8 in
+# force, so it takes nothing off. With --course, a 72.1 / 113 course of par 72, the course
+# handicap is -7.5, rounded up to -7 and written "+7". The history window's test replays
+# the same rounds and shows the same figures.
+set(pat ${WORK}/pat.hcp)
+file(COPY_FILE ${FIXTURES}/files/new_handicap.hcp ${pat})
+run_tarnwick(--import-handicap-rounds ${whs}/rules_rounding.csv ${pat})
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "5 rounds saved to ${pat}: Handicap Index -5.4, WHS Index +7.6\n")
+  message(FATAL_ERROR "import of the season: status ${rc}, output ${out}${err}")
+endif()
+run_tarnwick(--report handicap ${pat} --course ${whs}/half_stroke.crs)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "report with a course: status ${rc}: ${err}")
+endif()
+foreach(line "\n         WHS Handicap Index:  \\+7.6\n"
+             "\n         Exceptional Score Reduction:  2.0\n"
+             "\n         WHS Course Handicap:  \\+7\n"
+             "\n         05/06/2024        -5.6  \\* E\n"
+             "\n         04/22/2024         7.8\n")
+  if(NOT out MATCHES "${line}")
+    message(FATAL_ERROR "report with a course: no line matching ${line} in:\n${out}")
+  endif()
+endforeach()
+# The options in another order give the same report; without --course there is none.
+run_tarnwick(--course ${whs}/half_stroke.crs --report handicap ${pat})
+set(with_course "${out}")
+run_tarnwick(--report handicap ${pat} --course ${whs}/half_stroke.crs)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL with_course)
+  message(FATAL_ERROR "--course before --report: status ${rc}, output:\n${with_course}")
+endif()
+run_tarnwick(--report handicap ${pat})
+if(NOT out MATCHES "\n         WHS Course Handicap:  N/A\n")
+  message(FATAL_ERROR "report without a course: ${out}")
+endif()
+# A course without a slope shows N/A, as the handicap window does.
+file(READ ${whs}/half_stroke.crs course_text)
+string(REPLACE ",72.1,113," ",72.1,0," course_text "${course_text}")
+file(WRITE ${WORK}/no_slope.crs "${course_text}")
+run_tarnwick(--report handicap ${pat} --course ${WORK}/no_slope.crs)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "\n         WHS Course Handicap:  N/A\n")
+  message(FATAL_ERROR "report with a course without slope: status ${rc}: ${out}${err}")
+endif()
+run_tarnwick(--report handicap ${pat} --course ${WORK}/missing.crs)
+expect_refusal("missing course" "^tarnwick: .*missing\\.crs could not be opened")
+run_tarnwick(--report handicap ${pat} --course)
+expect_refusal("--course without a file" "--course needs a course file")
+run_tarnwick(--report general ${whs}/half_stroke.crs --course ${whs}/half_stroke.crs)
+expect_refusal("--course with a course report" "--course goes with --report handicap")
+
 # All or nothing: a bad third row names its line and column and changes nothing.
 file(READ ${hcp} hcp_before HEX)
 file(READ ${hcp}.journal journal_before HEX)

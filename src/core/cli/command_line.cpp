@@ -27,7 +27,8 @@ int RunVersion(const CommandArguments&, std::ostream& out, std::ostream&) {
 constexpr std::array TextVerbs{
     TextVerb{"--report", "--report general|greens|averages|holes FILE.crs [--pdf OUT.pdf]",
              RunTextReportCommand},
-    TextVerb{"--report", "--report handicap FILE.hcp [--pdf OUT.pdf]", RunTextReportCommand},
+    TextVerb{"--report", "--report handicap FILE.hcp [--course FILE.crs] [--pdf OUT.pdf]",
+             RunTextReportCommand},
     TextVerb{"--export-rounds", "--export-rounds FILE.crs", RunExportRoundsCommand},
     TextVerb{"--import-rounds", "--import-rounds ROUNDS.csv FILE.crs", RunImportRoundsCommand},
     TextVerb{"--import-handicap-rounds", "--import-handicap-rounds ROUNDS.csv FILE.hcp",
@@ -45,6 +46,8 @@ constexpr std::string_view WindowOptions =
     "\n"
     "  --report NAME FILE      print a report of the course, or of the handicap file\n"
     "                          (NAME handicap), as text\n"
+    "  --course FILE.crs       with --report handicap: show the WHS course handicap for\n"
+    "                          that course\n"
     "  --pdf OUT.pdf           with --report: write the printed report to a PDF file\n"
     "  --exit-when-shown       leave as soon as the main window is shown (for timing)\n"
     "  --help                  print this text and exit\n"

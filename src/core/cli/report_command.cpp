@@ -34,6 +34,10 @@ ParseReportCommand(const CommandArguments& arguments) {
             if (!report)
                 return "unknown report \"" + name + "\": use " + std::string(ReportNames);
             command.report = *report;
+        } else if (argument == "--course") {
+            if (i + 1 >= arguments.size())
+                return std::string("--course needs a course file (.crs)");
+            command.handicapCourseFile = arguments[++i];
         } else if (argument == "--pdf") {
             if (i + 1 >= arguments.size())
                 return std::string("--pdf needs the name of the PDF file to write");
@@ -48,6 +52,8 @@ ParseReportCommand(const CommandArguments& arguments) {
     if (command.courseFile.empty())
         return std::string(command.handicap ? "--report handicap needs a handicap file (.hcp)"
                                             : "--report needs a course file (.crs)");
+    if (command.handicapCourseFile && !command.handicap)
+        return std::string("--course goes with --report handicap FILE.hcp");
     return command;
 }
 
@@ -57,7 +63,16 @@ std::variant<PrintDocument, int> BuildReportCommandDocument(const ReportCommand&
         HandicapState handicap;
         if (FileResult loaded = LoadHandicapFile(command.courseFile, handicap); !loaded)
             return CommandLineError(err, loaded.error);
-        return HandicapReportWithWhs(handicap, WhsFiguresFor(handicap), std::nullopt);
+        // As the handicap window does for the open course: "N/A" when the course's
+        // rating, slope or par is not known.
+        std::optional<WhsCourse> course;
+        if (command.handicapCourseFile) {
+            CourseState state;
+            if (FileResult loaded = LoadCourseFile(*command.handicapCourseFile, state); !loaded)
+                return CommandLineError(err, loaded.error);
+            course = WhsCourseOf(state);
+        }
+        return HandicapReportWithWhs(handicap, WhsFiguresFor(handicap), course);
     }
     CourseState course;
     if (FileResult loaded = LoadCourseFile(command.courseFile, course); !loaded)

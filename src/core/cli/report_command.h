@@ -10,13 +10,15 @@
 #include <variant>
 
 // tarnwick --report general|greens|averages|holes FILE.crs [--pdf OUT.pdf]
-// tarnwick --report handicap FILE.hcp [--pdf OUT.pdf]
+// tarnwick --report handicap FILE.hcp [--course FILE.crs] [--pdf OUT.pdf]
 namespace core {
 
 struct ReportCommand {
     StatisticsReport report = StatisticsReport::General;
     bool handicap = false;  // the handicap report of a .hcp file instead
     std::string courseFile; // the .crs file, or the .hcp file of the handicap report
+    // With the handicap report: the course whose WHS course handicap it shows.
+    std::optional<std::string> handicapCourseFile;
     std::optional<std::string> pdfFile;
 };
 
