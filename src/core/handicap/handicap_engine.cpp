@@ -189,8 +189,7 @@ void ApplyTournamentReduction(HandicapState& h) {
         return;
     // The differentials, the index and the allowance are decimals held in binary. The
     // tests are decided on the decimals, so that a gap of exactly 3 and a candidate of
-    // exactly the index minus 1 count, and the reduced index is the decimal itself:
-    // 4.06 + 4.3 is stored as 8.36, not as 8.360001.
+    // exactly the index minus 1 count.
     const long long index = TenThousandths(h.HandicapIndex);
     const long long second = TenThousandths(work[19]);
     const long long highest = TenThousandths(work[20]);
@@ -198,9 +197,14 @@ void ApplyTournamentReduction(HandicapState& h) {
     if (d < 3 * TenThousand)
         return;
     const long long twiceCandidate = second + highest + 2 * TenThousandths(TournamentAllowance(c));
-    if (twiceCandidate > 0 && twiceCandidate <= 2 * (index - TenThousand))
+    if (twiceCandidate > 0 && twiceCandidate <= 2 * (index - TenThousand)) {
+        // The reduced index itself is the rule's arithmetic: the two differentials summed
+        // in single precision, halved, and the allowance added exactly (4.06 + 4.3 is
+        // stored as 8.36, not as 8.360001).
+        const float sum = work[19] + work[20];
         h.HandicapIndex =
-            static_cast<float>(static_cast<double>(twiceCandidate) / (2 * TenThousand));
+            static_cast<float>(static_cast<double>(sum) / 2.0 + TournamentAllowance(c));
+    }
 }
 
 CountingResult AddRound(HandicapState& h, const HandicapRound& round) {

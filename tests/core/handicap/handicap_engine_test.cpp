@@ -256,6 +256,16 @@ TEST(HandicapEngine, ReducedIndexKeepsItsDecimalsInTheFile) {
     h.HandicapIndex = 12.0f;
     core::ApplyTournamentReduction(h);
     EXPECT_EQ(core::PlainText(h.HandicapIndex), "8.36");
+
+    // The two differentials are summed in single precision, as the rule does: 0.01 + 10.3
+    // gives 10.31000042, and (10.31000042 / 2 + 3) in single precision is 8.155001, where
+    // the decimals alone would give 8.155.
+    HandicapState two;
+    two.TournamentDifferential[1] = 0.01f;
+    two.TournamentDifferential[2] = 10.3f;
+    two.HandicapIndex = 14.0f;
+    core::ApplyTournamentReduction(two);
+    EXPECT_EQ(core::PlainText(two.HandicapIndex), "8.155001");
 }
 
 // The reduction's tests are decided on the decimals the user sees: a candidate of exactly
