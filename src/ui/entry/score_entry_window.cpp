@@ -1,6 +1,7 @@
 #include "ui/entry/score_entry_window.h"
 
 #include "core/base/day_number.h"
+#include "core/base/entry_date.h"
 #include "core/base/number_text.h"
 #include "core/entry/round_entry.h"
 #include "core/entry/scorecard.h"
@@ -327,17 +328,16 @@ void ScoreEntryWindow::fairwaysChanged(const QString& text) {
 
 void ScoreEntryWindow::validateRoundDate() {
     QString text = dateBox_->text();
-    core::RoundDateCheck check =
-        core::ValidateRoundDate(ToCore(text), context_.platform.clock.today());
-    if (!check.valid) {
+    core::EntryDateReading reading =
+        core::ReadEntryDate(ToCore(text), context_.platform.clock.today());
+    if (!reading.valid) {
         context_.platform.messages.beep();
-        context_.platform.messages.show(text + " is not a valid Date. " +
-                                            "Should be in the form  mm/dd/yyyy",
-                                        "Invalid Date", MessageIcon::None);
+        context_.platform.messages.show(ToQString(core::InvalidDateMessage(ToCore(text))),
+                                        core::InvalidDateTitle, MessageIcon::None);
         dateBox_->setFocus();
         return;
     }
-    context_.state.entry.EntryDate = check.dayNumber;
+    context_.state.entry.EntryDate = reading.dayNumber;
 }
 
 void ScoreEntryWindow::showEntryDate() {
