@@ -14,6 +14,16 @@ int HoleValueFromText(std::string_view text) {
     return RoundToWhole(ReadNumber(text));
 }
 
+bool TooManyFairways(float fairways, int fairwaysOnCourse) {
+    return fairways > static_cast<float>(fairwaysOnCourse);
+}
+
+std::string TooManyFairwaysMessage(int fairwaysOnCourse) {
+    return "Par 3's are not counted in this statistic.\r\n"
+           "The maximum number of Fairways available on this course is " +
+           SignedText(fairwaysOnCourse);
+}
+
 HandicapBand HandicapBandFor(const HandicapState& handicap, float courseSlope) {
     if (handicap.RoundCount < RoundsForAnIndex)
         return HandicapBand::ThirtyThreeUp;

@@ -16,6 +16,11 @@ constexpr int PuttsQueryFrom = 10;
 // The whole number a score or putt box stands for.
 int HoleValueFromText(std::string_view text);
 
+// Par 3s have no fairway: more fairways hit than the course has is a typing mistake.
+bool TooManyFairways(float fairways, int fairwaysOnCourse);
+std::string TooManyFairwaysMessage(int fairwaysOnCourse);
+inline constexpr const char* TooManyFairwaysTitle = "Incorrect Fairway calculation";
+
 // The four bands of the course handicap, beside the four standard stroke-control totals.
 enum class HandicapBand { ZeroOrPlus = 0, OneTo18 = 1, NineteenTo32 = 2, ThirtyThreeUp = 3 };
 

@@ -315,13 +315,10 @@ void ScoreEntryWindow::puttsChanged(int hole, const QString& text) {
 void ScoreEntryWindow::fairwaysChanged(const QString& text) {
     round_.RoundFairways = static_cast<float>(core::ReadNumber(ToCore(text)));
     int available = context_.state.course.FairwaysPerRound;
-    if (round_.RoundFairways > available) {
+    if (core::TooManyFairways(round_.RoundFairways, available)) {
         context_.platform.messages.beep();
-        context_.platform.messages.show(
-            "Par 3's are not counted in this statistic." + LineBreak +
-                "The maximum number of Fairways available on this course is " +
-                ToQString(core::SignedText(available)),
-            "Incorrect Fairway calculation", MessageIcon::Exclamation);
+        context_.platform.messages.show(ToQString(core::TooManyFairwaysMessage(available)),
+                                        core::TooManyFairwaysTitle, MessageIcon::Exclamation);
         fairwaysBox_->clear();
     }
 }

@@ -10,6 +10,23 @@ TEST(ScoreBoxes, HoleBoxesReadAsWholeNumbers) {
     EXPECT_EQ(core::HoleValueFromText("4.5"), 4); // a half goes to the even neighbour
 }
 
+TEST(ScoreBoxes, NoMoreFairwaysThanTheCourseHas) {
+    struct Case {
+        float fairways;
+        int onCourse;
+        bool tooMany;
+    };
+    const Case cases[] = {
+        {14, 14, false}, {15, 14, true}, {0, 0, false}, {1, 0, true}, {14.5f, 14, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(core::TooManyFairways(c.fairways, c.onCourse), c.tooMany)
+            << c.fairways << " of " << c.onCourse;
+    EXPECT_EQ(core::TooManyFairwaysMessage(14),
+              "Par 3's are not counted in this statistic.\r\n"
+              "The maximum number of Fairways available on this course is  14");
+}
+
 core::HandicapState Player(int rounds, float index) {
     core::HandicapState h;
     h.RoundCount = rounds;
