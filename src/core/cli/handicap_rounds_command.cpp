@@ -43,7 +43,7 @@ int RunImportHandicapRoundsCommand(const CommandArguments& arguments, std::ostre
         return CommandLineError(err, read.error);
     auto parsed = ParseHandicapRoundsCsv(csv, csvPath);
     if (const std::string* message = std::get_if<std::string>(&parsed))
-        return CommandLineError(err, *message);
+        return CommandLineError(err, *message + "; nothing was imported");
     const auto& rounds = std::get<std::vector<JournalRound>>(parsed);
 
     HandicapState handicap;

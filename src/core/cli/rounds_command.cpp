@@ -56,27 +56,13 @@ int RunImportRoundsCommand(const CommandArguments& arguments, std::ostream& out,
     std::string csvText;
     if (FileResult read = ReadWholeFile(csvPath, csvText); !read)
         return CommandLineError(err, read.error);
-    auto parsed = ParseRoundsCsv(csvText, csvPath);
-    if (auto* problem = std::get_if<std::string>(&parsed))
-        return CommandLineError(err, *problem);
-    const auto& rounds = std::get<std::vector<TypedRound>>(parsed);
-
     CourseState course;
     if (FileResult loaded = LoadCourseFile(coursePath, course); !loaded)
         return CommandLineError(err, loaded.error);
-    // Name the line and the column of a round the course itself refuses.
-    for (size_t i = 0; i < rounds.size(); ++i) {
-        const std::string where = csvPath + " line " + std::to_string(i + 2) + ", column ";
-        for (int h = 1; h <= HoleCount; ++h)
-            if (rounds[i].HoleScore[h] == 0)
-                return CommandLineError(err, where + "s" + std::to_string(h) +
-                                                 ": a round with a hole score of 0 cannot be "
-                                                 "saved; nothing was imported");
-        if (rounds[i].RoundFairways > static_cast<float>(course.FairwaysPerRound))
-            return CommandLineError(err, where + "fairways: this course has only " +
-                                             std::to_string(course.FairwaysPerRound) +
-                                             " fairways; nothing was imported");
-    }
+    auto parsed = ParseRoundsCsv(csvText, csvPath, course.FairwaysPerRound);
+    if (auto* problem = std::get_if<std::string>(&parsed))
+        return CommandLineError(err, *problem + "; nothing was imported");
+    const auto& rounds = std::get<std::vector<TypedRound>>(parsed);
     if (FileResult added = AddRounds(course, rounds); !added)
         return CommandLineError(err, added.error + " Nothing was imported.");
     out << "Imported " << rounds.size() << (rounds.size() == 1 ? " round" : " rounds") << " into "
