@@ -43,6 +43,11 @@ struct WindowArguments {
 // second file. The toolkit's own options (-style fusion, -platform xcb) are let through.
 std::variant<WindowArguments, std::string> ParseWindowArguments(const CommandArguments& arguments);
 
+// The file names given with a verb (the option itself may be repeated); nothing when
+// another option is given or there are not exactly `count` files.
+std::optional<CommandArguments> FilesAfter(const CommandArguments& arguments,
+                                           std::string_view option, size_t count);
+
 // Writes "tarnwick: MESSAGE" as one line on err and returns 2.
 int CommandLineError(std::ostream& err, std::string_view message);
 
