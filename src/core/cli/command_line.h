@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/program_version.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -20,8 +22,6 @@ struct TextVerb {
     std::string_view usage;
     int (*run)(const CommandArguments& arguments, std::ostream& out, std::ostream& err);
 };
-
-inline constexpr std::string_view ProgramVersion = "3.0";
 
 // The usage text that --help prints, one line per verb and option.
 std::string UsageText();
