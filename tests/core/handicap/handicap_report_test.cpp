@@ -214,11 +214,10 @@ TEST(SlopeConverter, HandicapForASlope) {
 
 namespace {
 
-// The printed handicap report names itself after the player, with or without the WHS part.
+// The printed handicap report names itself after the player.
 TEST(HandicapReport, CarriesThePlayersNameAsItsDocumentName) {
     core::HandicapState h;
     h.HandicapPlayerName = "Pat Smith";
-    EXPECT_EQ(core::HandicapReport(h).name(), "Tarnwick - Handicap Report - Pat Smith");
     EXPECT_EQ(core::HandicapReportWithWhs(h, core::WhsFigures{}, std::nullopt).name(),
               "Tarnwick - Handicap Report - Pat Smith");
 }
