@@ -47,7 +47,8 @@ int DigitsValue(std::string_view digits) {
 } // namespace
 
 std::vector<std::string_view> SplitFields(std::string_view line, char separator) {
-    const std::string_view blanks = separator == '\t' ? " " : " \t";
+    // A carriage return left by a line split at LF alone counts as a blank.
+    const std::string_view blanks = separator == '\t' ? " \r" : " \t\r";
     std::vector<std::string_view> fields;
     size_t start = 0;
     while (true) {

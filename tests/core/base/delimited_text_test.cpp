@@ -157,6 +157,8 @@ TEST(DelimitedText, WhatCouldBeMisreadIsRefusedNamingLineAndColumn) {
     EXPECT_EQ(core::SplitFields(" 18 358 ,\"Ben\",a\tb"),
               (std::vector<std::string_view>{"18 358", "\"Ben\"", "a\tb"}));
     EXPECT_EQ(core::SplitFields(" a \t b c ", '\t'), (std::vector<std::string_view>{"a", "b c"}));
+    // A row that came with a line split at LF alone keeps no carriage return.
+    EXPECT_EQ(core::SplitFields("85,72\r"), (std::vector<std::string_view>{"85", "72"}));
 }
 
 TEST(DelimitedText, IsoDatesAreRealDaysInTheYearsADateMayBeTyped) {
