@@ -135,7 +135,7 @@ std::optional<double> ReadIsoDate(std::string_view text) {
 }
 
 std::string NotAnIsoDate(std::string_view text) {
-    return "\"" + std::string(text) + "\" is not a date yyyy-mm-dd";
+    return std::string("\"").append(text).append("\" is not a date yyyy-mm-dd");
 }
 
 } // namespace core
