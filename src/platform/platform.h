@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/file_dialogs.h"
+#include "platform/file_operations.h"
 #include "platform/folders.h"
 #include "platform/help_viewer.h"
 #include "platform/message_boxes.h"
@@ -25,6 +26,7 @@ struct Platform {
     SoundDevice& sound;
     HelpViewer& help;
     Settings& settings;
+    FileOperations& files;
     QString programFolder; // where the program keeps its sounds and help; read only
     QString dataFolder;    // the user's own folder for trivia.dat
 };
@@ -40,17 +42,11 @@ struct QtPlatformServices {
     QtScreen screen;
     QtSoundDevice sound;
     QtHelpViewer help;
+    QtFileOperations files;
 
     Platform platform(const QString& executableFolder) {
-        return {messages,
-                fileDialogs,
-                printer,
-                clock,
-                screen,
-                sound,
-                help,
-                settings,
-                ProgramDataFolder(executableFolder),
+        return {messages,        fileDialogs, printer,  clock, screen,
+                sound,           help,        settings, files, ProgramDataFolder(executableFolder),
                 UserDataFolder()};
     }
 };

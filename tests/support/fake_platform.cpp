@@ -57,4 +57,19 @@ std::optional<QString> FakeFileDialogs::saveFile(const platform::FileDialogReque
     return nextAnswer();
 }
 
+bool FakeFileOperations::makeFolder(const QString& path) {
+    calls << "makeFolder " + path;
+    return !refuseMakeFolder && real_.makeFolder(path);
+}
+
+bool FakeFileOperations::copyFile(const QString& from, const QString& to) {
+    calls << "copy " + from + " " + to;
+    return !refuseCopy && real_.copyFile(from, to);
+}
+
+bool FakeFileOperations::removeFile(const QString& path) {
+    calls << "remove " + path;
+    return !refuseRemove && real_.removeFile(path);
+}
+
 } // namespace testing_support

@@ -120,6 +120,23 @@ public:
     QStringList opened;
 };
 
+// Does what the real operations do on disk, unless the test refuses them; records every
+// call in order.
+class FakeFileOperations : public platform::FileOperations {
+public:
+    bool makeFolder(const QString& path) override;
+    bool copyFile(const QString& from, const QString& to) override;
+    bool removeFile(const QString& path) override;
+
+    bool refuseMakeFolder = false;
+    bool refuseCopy = false;
+    bool refuseRemove = false;
+    QStringList calls; // "makeFolder PATH", "copy FROM TO", "remove PATH"
+
+private:
+    platform::QtFileOperations real_;
+};
+
 // All the stand-ins together, with a Platform that points at them. The program's folder,
 // the user's data folder, the documents folder and the settings file are fresh temporary
 // ones; trivia.dat in the data folder has trivia switched off, so a start-up opens no
@@ -141,8 +158,9 @@ struct FakePlatform {
     FakeScreen screen;
     FakeSound sound;
     FakeHelpViewer help;
+    FakeFileOperations files;
     platform::Platform platform{messages, rememberingDialogs, printer, clock, screen, sound,
-                                help,     settings,           {},      {}};
+                                help,     settings,           files,   {},    {}};
 
     QString triviaFile() const { return dataDir.filePath("trivia.dat"); }
 };

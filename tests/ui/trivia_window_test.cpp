@@ -371,6 +371,38 @@ private slots:
             QCOMPARE(ReadText(earlier), QString("35129,7,30,0\r\n"));
     }
 
+    // An earlier file is removed only once it has been copied: a copy refused leaves it
+    // where it is, and the progress starts afresh in the user's folder.
+    void anEarlierFileThatCannotBeCopiedStaysWhereItIs() {
+        FakePlatform fake;
+        QFile::remove(fake.triviaFile());
+        const QString earlier = fake.platform.programFolder + "/trivia.dat";
+        WriteText(earlier, "35129,7,30,0\r\n");
+        fake.files.refuseCopy = true;
+        core::AppState state;
+        ui::MainWindow window(state, fake.platform);
+        QVERIFY(StartUp(window, fake.triviaFile()).opened); // a first start
+        QCOMPARE(fake.files.calls.mid(0, 2),
+                 (QStringList{"makeFolder " + fake.platform.dataFolder,
+                              "copy " + earlier + " " + fake.triviaFile()}));
+        QVERIFY(fake.files.calls.filter("remove ").isEmpty());
+        QCOMPARE(ReadText(earlier), QString("35129,7,30,0\r\n"));
+        QCOMPARE(state.trivia.LastTriviaQuestion, 0.0);
+    }
+
+    // The user's folder could not be made: the progress cannot be saved, and says so.
+    void aDataFolderThatCannotBeMadeIsReported() {
+        FakePlatform fake;
+        QDir(fake.platform.dataFolder).removeRecursively();
+        fake.files.refuseMakeFolder = true;
+        core::AppState state;
+        ui::MainWindow window(state, fake.platform);
+        QVERIFY(StartUp(window, fake.triviaFile()).opened);
+        QCOMPARE(fake.files.calls.first(), "makeFolder " + fake.platform.dataFolder);
+        QVERIFY(!QFileInfo::exists(fake.platform.dataFolder));
+        QCOMPARE(fake.messages.events.mid(0, 2), (QStringList{"beep", "box:Trivia File Error"}));
+    }
+
     void aFileThatCannotBeWrittenIsReported() {
         FakePlatform fake;
         const QString file = fake.triviaFile();

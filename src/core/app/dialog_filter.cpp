@@ -1,22 +1,11 @@
 #include "core/app/dialog_filter.h"
 
+#include "core/base/delimited_text.h"
+
 #include <cctype>
 
 namespace core {
 namespace {
-
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find(separator, start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        parts.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return parts;
-}
 
 std::string WithoutTrailingParentheses(std::string label) {
     size_t open = label.rfind(" (");
@@ -28,26 +17,25 @@ std::string WithoutTrailingParentheses(std::string label) {
 } // namespace
 
 std::vector<std::string> DialogNameFilters(std::string_view filter) {
-    std::vector<std::string> parts = Split(filter, '|');
+    const std::vector<std::string_view> parts = SplitFields(filter, '|');
     std::vector<std::string> filters;
     for (size_t i = 0; i + 1 < parts.size(); i += 2) {
         std::string patterns;
-        for (std::string pattern : Split(parts[i + 1], ';')) {
-            if (pattern == "*.*")
-                pattern = "*";
-            patterns += (patterns.empty() ? "" : " ") + pattern;
-        }
-        filters.push_back(WithoutTrailingParentheses(parts[i]) + " (" + patterns + ")");
+        for (std::string_view pattern : SplitFields(parts[i + 1], ';'))
+            if (!pattern.empty())
+                patterns.append(patterns.empty() ? "" : " ")
+                    .append(pattern == "*.*" ? "*" : pattern);
+        filters.push_back(WithoutTrailingParentheses(std::string(parts[i])) + " (" + patterns +
+                          ")");
     }
     return filters;
 }
 
 std::string DialogFileKind(std::string_view filter) {
-    std::vector<std::string> parts = Split(filter, '|');
+    const std::vector<std::string_view> parts = SplitFields(filter, '|');
     if (parts.size() < 2)
         return {};
-    const std::vector<std::string> patterns = Split(parts[1], ';');
-    const std::string first = patterns.empty() ? std::string() : patterns.front();
+    const std::string first(SplitFields(parts[1], ';').front());
     if (!first.starts_with("*.") || first.find_first_of("*?", 2) != std::string::npos)
         return {};
     std::string kind = first.substr(2);

@@ -13,6 +13,10 @@ struct CalendarDate {
     friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
 };
 
+// The years a date may be typed or imported in.
+inline constexpr int FirstDateYear = 1753;
+inline constexpr int LastDateYear = 2078;
+
 // A day or month beyond its range runs on into the next month or year
 // (02/31/1996 is 2 March 1996).
 double DayNumberFromDate(int year, int month, int day);

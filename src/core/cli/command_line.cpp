@@ -149,6 +149,21 @@ std::variant<WindowArguments, std::string> ParseWindowArguments(const CommandArg
     return parsed;
 }
 
+std::optional<CommandArguments> FilesAfter(const CommandArguments& arguments,
+                                           std::string_view option, size_t count) {
+    CommandArguments files;
+    for (const std::string& argument : arguments) {
+        if (argument == option)
+            continue;
+        if (argument.rfind("--", 0) == 0)
+            return std::nullopt;
+        files.push_back(argument);
+    }
+    if (files.size() != count)
+        return std::nullopt;
+    return files;
+}
+
 int CommandLineError(std::ostream& err, std::string_view message) {
     err << "tarnwick: " << message << '\n';
     return 2;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/program_version.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -21,8 +23,6 @@ struct TextVerb {
     int (*run)(const CommandArguments& arguments, std::ostream& out, std::ostream& err);
 };
 
-inline constexpr std::string_view ProgramVersion = "3.0";
-
 // The usage text that --help prints, one line per verb and option.
 std::string UsageText();
 
@@ -42,6 +42,11 @@ struct WindowArguments {
 // The window program's arguments; a string is the message for an unknown option or a
 // second file. The toolkit's own options (-style fusion, -platform xcb) are let through.
 std::variant<WindowArguments, std::string> ParseWindowArguments(const CommandArguments& arguments);
+
+// The file names given with a verb (the option itself may be repeated); nothing when
+// another option is given or there are not exactly `count` files.
+std::optional<CommandArguments> FilesAfter(const CommandArguments& arguments,
+                                           std::string_view option, size_t count);
 
 // Writes "tarnwick: MESSAGE" as one line on err and returns 2.
 int CommandLineError(std::ostream& err, std::string_view message);

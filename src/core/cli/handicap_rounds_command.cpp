@@ -9,25 +9,6 @@
 #include <ostream>
 
 namespace core {
-namespace {
-
-// The files that follow the verb; nothing when there are not exactly `count` of them.
-std::optional<CommandArguments> FilesAfter(const CommandArguments& arguments,
-                                           std::string_view option, size_t count) {
-    CommandArguments files;
-    for (const std::string& argument : arguments) {
-        if (argument == option)
-            continue;
-        if (argument.rfind("--", 0) == 0)
-            return std::nullopt;
-        files.push_back(argument);
-    }
-    if (files.size() != count)
-        return std::nullopt;
-    return files;
-}
-
-} // namespace
 
 int RunImportHandicapRoundsCommand(const CommandArguments& arguments, std::ostream& out,
                                    std::ostream& err) {
@@ -43,7 +24,7 @@ int RunImportHandicapRoundsCommand(const CommandArguments& arguments, std::ostre
         return CommandLineError(err, read.error);
     auto parsed = ParseHandicapRoundsCsv(csv, csvPath);
     if (const std::string* message = std::get_if<std::string>(&parsed))
-        return CommandLineError(err, *message);
+        return CommandLineError(err, *message + "; nothing was imported");
     const auto& rounds = std::get<std::vector<JournalRound>>(parsed);
 
     HandicapState handicap;

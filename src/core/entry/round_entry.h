@@ -16,15 +16,10 @@ constexpr int PuttsQueryFrom = 10;
 // The whole number a score or putt box stands for.
 int HoleValueFromText(std::string_view text);
 
-struct RoundDateCheck {
-    bool valid = false;
-    double dayNumber = 0; // the round's date when valid
-};
-
-// Reads the date box "mm/dd/yyyy": month 1..12, day 1..31, year 1753..2078, a day past the
-// month's end running on into the next month. The separators are not checked. A text of
-// any length other than 10 stands for today and is never refused.
-RoundDateCheck ValidateRoundDate(std::string_view boxText, double today);
+// Par 3s have no fairway: more fairways hit than the course has is a typing mistake.
+bool TooManyFairways(float fairways, int fairwaysOnCourse);
+std::string TooManyFairwaysMessage(int fairwaysOnCourse);
+inline constexpr const char* TooManyFairwaysTitle = "Incorrect Fairway calculation";
 
 // The four bands of the course handicap, beside the four standard stroke-control totals.
 enum class HandicapBand { ZeroOrPlus = 0, OneTo18 = 1, NineteenTo32 = 2, ThirtyThreeUp = 3 };

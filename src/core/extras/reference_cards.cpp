@@ -1,5 +1,6 @@
 #include "core/extras/reference_cards.h"
 
+#include "core/base/delimited_text.h"
 #include "core/extras/embedded_data.h"
 
 #include <algorithm>
@@ -17,41 +18,32 @@ constexpr std::string_view AwardsHeader =
 constexpr std::array<std::string_view, MajorCount> TournamentNames = {
     "The Masters", "British Open", "US Open", "PGA Championship"};
 
-// The tables hold no quoted fields, so a row is split at every comma.
-std::vector<std::string_view> SplitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t comma = line.find(',', start);
-        fields.push_back(line.substr(start, comma - start));
-        if (comma == std::string_view::npos)
-            return fields;
-        start = comma + 1;
-    }
+const DelimitedTable& MajorsTableFormat() {
+    static const DelimitedTable table(MajorsHeader);
+    return table;
 }
 
-// Calls row(lineNumber, fields) for every line after the header; blank lines are skipped.
+const DelimitedTable& AwardsTableFormat() {
+    static const DelimitedTable table(AwardsHeader);
+    return table;
+}
+
+// Calls row(fields) for every row with all its fields; a row that cannot be read (row
+// returns why) is described in problems.
 template <typename Row>
-void ForEachRow(std::string_view text, std::string_view header, std::vector<std::string>& problems,
-                Row row) {
-    int lineNumber = 0;
-    bool headerSeen = false;
-    while (!text.empty()) {
-        std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (!headerSeen) {
-            headerSeen = true;
-            if (line != header)
-                problems.push_back("line 1: unexpected header");
-            continue;
-        }
-        if (line.empty())
-            continue;
-        row(lineNumber, SplitFields(line));
+void ForEachRow(std::string_view text, const DelimitedTable& table,
+                std::vector<std::string>& problems, Row row) {
+    auto read = table.read(text);
+    if (const TableError* error = std::get_if<TableError>(&read)) {
+        problems.push_back(table.errorText("", *error));
+        return;
+    }
+    for (const TableRow& r : std::get<std::vector<TableRow>>(read)) {
+        std::optional<FieldError> refused = table.checkFieldCount(r.fields);
+        if (!refused)
+            refused = row(r.fields);
+        if (refused)
+            problems.push_back(table.errorText("", {r.line, *refused}));
     }
 }
 
@@ -65,10 +57,6 @@ std::optional<int> ReadYear(std::string_view text) {
 
 bool AllDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::string Problem(int lineNumber, std::string_view what) {
-    return "line " + std::to_string(lineNumber) + ": " + std::string(what);
 }
 
 } // namespace
@@ -118,33 +106,24 @@ MajorsTable ParseMajorsTable(std::string_view csv) {
         std::array<bool, MajorCount> seen{};
     };
     std::map<int, Partial> partial;
-    ForEachRow(csv, MajorsHeader, table.problems,
-               [&](int lineNumber, const std::vector<std::string_view>& fields) {
-                   if (fields.size() != 5) {
-                       table.problems.push_back(Problem(lineNumber, "expected 5 fields"));
-                       return;
-                   }
+    ForEachRow(csv, MajorsTableFormat(), table.problems,
+               [&](const std::vector<std::string_view>& fields) -> std::optional<FieldError> {
                    std::optional<int> year = ReadYear(fields[0]);
-                   if (!year) {
-                       table.problems.push_back(Problem(lineNumber, "bad year"));
-                       return;
-                   }
+                   if (!year)
+                       return FieldError{1, "bad year"};
                    auto named =
                        std::find(TournamentNames.begin(), TournamentNames.end(), fields[1]);
-                   if (named == TournamentNames.end()) {
-                       table.problems.push_back(Problem(lineNumber, "unknown tournament"));
-                       return;
-                   }
+                   if (named == TournamentNames.end())
+                       return FieldError{2, "unknown tournament"};
                    int index = static_cast<int>(named - TournamentNames.begin());
                    Partial& entry = partial[*year];
-                   if (entry.seen[index]) {
-                       table.problems.push_back(Problem(lineNumber, "tournament given twice"));
-                       return;
-                   }
+                   if (entry.seen[index])
+                       return FieldError{2, "tournament given twice"};
                    entry.seen[index] = true;
                    entry.row.year = *year;
                    entry.row.results[index] = {std::string(fields[2]), std::string(fields[3]),
                                                std::string(fields[4])};
+                   return std::nullopt;
                });
     for (auto& [year, entry] : partial) {
         if (std::find(entry.seen.begin(), entry.seen.end(), false) != entry.seen.end()) {
@@ -158,29 +137,19 @@ MajorsTable ParseMajorsTable(std::string_view csv) {
 
 AwardsTable ParseAwardsTable(std::string_view csv) {
     AwardsTable table;
-    ForEachRow(csv, AwardsHeader, table.problems,
-               [&](int lineNumber, const std::vector<std::string_view>& f) {
-                   if (f.size() != 11) {
-                       table.problems.push_back(Problem(lineNumber, "expected 11 fields"));
-                       return;
-                   }
+    ForEachRow(csv, AwardsTableFormat(), table.problems,
+               [&](const std::vector<std::string_view>& f) -> std::optional<FieldError> {
                    std::optional<int> year = ReadYear(f[0]);
-                   if (!year) {
-                       table.problems.push_back(Problem(lineNumber, "bad year"));
-                       return;
-                   }
-                   if (table.years.count(*year)) {
-                       table.problems.push_back(Problem(lineNumber, "year given twice"));
-                       return;
-                   }
+                   if (!year)
+                       return FieldError{1, "bad year"};
+                   if (table.years.count(*year))
+                       return FieldError{1, "year given twice"};
                    // An amount belongs to a named leader and is plain whole dollars.
                    for (int amount : {4, 6, 8}) {
                        std::string_view name = f[amount - 1];
                        if (!AllDigits(f[amount]) || f[amount].size() > 10 ||
-                           (!f[amount].empty() && (name.empty() || name == NoAward))) {
-                           table.problems.push_back(Problem(lineNumber, "bad amount"));
-                           return;
-                       }
+                           (!f[amount].empty() && (name.empty() || name == NoAward)))
+                           return FieldError{amount + 1, "bad amount"};
                    }
                    AwardsYear row;
                    row.year = *year;
@@ -192,6 +161,7 @@ AwardsTable ParseAwardsTable(std::string_view csv) {
                    row.vardonTrophy = f[9];
                    row.vareTrophy = f[10];
                    table.years.emplace(*year, std::move(row));
+                   return std::nullopt;
                });
     return table;
 }

@@ -1,27 +1,21 @@
 #include "core/extras/trivia.h"
 
 #include "core/base/atomic_file.h"
+#include "core/base/delimited_text.h"
 #include "core/base/number_text.h"
 #include "core/base/record_encoding.h"
 #include "core/extras/embedded_data.h"
 
 #include <charconv>
+#include <variant>
 
 namespace core {
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
+const DelimitedTable& TriviaTableFormat() {
+    static const DelimitedTable table(
+        "number\tquestion\tanswer_a\tanswer_b\tanswer_c\tanswer_d\tcorrect", '\t');
+    return table;
 }
 
 bool ReadWhole(std::string_view text, int& value) {
@@ -29,46 +23,45 @@ bool ReadWhole(std::string_view text, int& value) {
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+// One row; a refusal names the column.
+std::variant<TriviaQuestion, FieldError> QuestionFromFields(const std::vector<std::string_view>& f,
+                                                            int expectedNumber) {
+    if (std::optional<FieldError> wrongCount = TriviaTableFormat().checkFieldCount(f))
+        return *wrongCount;
+    TriviaQuestion q;
+    if (!ReadWhole(f[0], q.number) || q.number != expectedNumber)
+        return FieldError{1, "question " + std::to_string(expectedNumber) + " expected"};
+    if (!ReadWhole(f[6], q.correct) || q.correct < 1 || q.correct > 4)
+        return FieldError{7, "the right answer must be 1 to 4"};
+    q.question = std::string(f[1]);
+    if (q.question.empty())
+        return FieldError{2, "the question is empty"};
+    for (int k = 0; k < 4; ++k) {
+        q.answers[k] = std::string(f[2 + k]);
+        if (q.answers[k].empty())
+            return FieldError{3 + k, "an answer is empty"};
+    }
+    return q;
+}
+
 } // namespace
 
 TriviaTable ParseTriviaTable(std::string_view text) {
     TriviaTable table;
-    std::vector<std::string_view> lines = Split(text, '\n');
-    for (size_t i = 0; i < lines.size(); ++i) {
-        std::string_view line = lines[i];
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (i == 0) {
-            if (line.substr(0, 7) != "number\t") {
-                table.error = "line 1: the header row is missing";
-                return table;
-            }
-            continue;
-        }
-        if (line.empty())
-            continue;
-        auto fail = [&](const std::string& why) {
-            table.error = "line " + std::to_string(i + 1) + ": " + why;
+    const DelimitedTable& format = TriviaTableFormat();
+    auto read = format.read(text);
+    if (const TableError* error = std::get_if<TableError>(&read)) {
+        table.error = format.errorText("", *error);
+        return table;
+    }
+    for (const TableRow& row : std::get<std::vector<TableRow>>(read)) {
+        auto question =
+            QuestionFromFields(row.fields, static_cast<int>(table.questions.size()) + 1);
+        if (const FieldError* error = std::get_if<FieldError>(&question)) {
+            table.error = format.errorText("", {row.line, *error});
             return table;
-        };
-        std::vector<std::string_view> fields = Split(line, '\t');
-        if (fields.size() != 7)
-            return fail("7 fields expected, " + std::to_string(fields.size()) + " found");
-        TriviaQuestion q;
-        const int expected = static_cast<int>(table.questions.size()) + 1;
-        if (!ReadWhole(fields[0], q.number) || q.number != expected)
-            return fail("question " + std::to_string(expected) + " expected");
-        if (!ReadWhole(fields[6], q.correct) || q.correct < 1 || q.correct > 4)
-            return fail("the right answer must be 1 to 4");
-        q.question = std::string(fields[1]);
-        for (int k = 0; k < 4; ++k)
-            q.answers[k] = std::string(fields[2 + k]);
-        if (q.question.empty())
-            return fail("the question is empty");
-        for (const std::string& a : q.answers)
-            if (a.empty())
-                return fail("an answer is empty");
-        table.questions.push_back(std::move(q));
+        }
+        table.questions.push_back(std::move(std::get<TriviaQuestion>(question)));
     }
     return table;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/entry_date.h"
 #include "core/handicap/slope.h"
 #include "core/state.h"
 
@@ -9,17 +10,6 @@
 
 // Reading and checking what is typed into the handicap window before a round is added.
 namespace core {
-
-// The date box: exactly ten characters "mm/dd/yyyy" (the separators are not looked
-// at); any other length silently means today. A day beyond the end of its month runs
-// on into the next one (02/31/1997 is 3 March 1997).
-struct EntryDateReading {
-    bool valid = false;
-    double dayNumber = 0;
-};
-EntryDateReading ReadEntryDate(std::string_view text, double today);
-std::string InvalidDateMessage(std::string_view boxText);
-inline constexpr const char* InvalidDateTitle = "Invalid Date";
 
 // The value the adjusted-score box stands for.
 float EntryScoreValue(std::string_view text);

@@ -50,14 +50,6 @@ std::string HighestDifferentialText(const HandicapState& h) {
     return h.CountingMark[1] > 0 ? FormatNumber(h.CountingMark[1], "#0.0") : "";
 }
 
-PrintDocument HandicapReport(const HandicapState& h) {
-    PrintDocument doc;
-    doc.setName(DocumentName("Handicap Report", h.HandicapPlayerName));
-    WriteHandicapReportLines(doc, h);
-    doc.end();
-    return doc;
-}
-
 void WriteHandicapReportLines(PrintDocument& doc, const HandicapState& h) {
     constexpr int Left = 10;
     doc.emptyLines(5);

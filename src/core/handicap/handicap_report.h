@@ -34,8 +34,7 @@ HandicapGridRow GridRow(const HandicapState& handicap, int slot);
 // "Highest Differential Used:" after the grid is filled; nothing to show when empty.
 std::string HighestDifferentialText(const HandicapState& handicap);
 
-PrintDocument HandicapReport(const HandicapState& handicap);
-// The report's lines, for a longer document that goes on after them.
+// The lines of the printed handicap report; the report goes on with its WHS section.
 void WriteHandicapReportLines(PrintDocument& doc, const HandicapState& handicap);
 
 } // namespace core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/delimited_text.h"
 #include "core/handicap/handicap_journal.h"
 
 #include <string>
@@ -21,15 +22,13 @@ std::string HandicapRoundRow(const JournalRound& round);
 std::string HandicapRoundsCsv(const std::vector<JournalRound>& rounds);
 
 // A row refused: the 1-based column and why.
-struct RoundRowError {
-    int column = 0;
-    std::string message;
-};
+using RoundRowError = FieldError;
 // One row checked as "Save Differential" checks a round: an empty rating is 72, an
 // empty slope 113, the scores lose their fraction, and the same ranges apply.
 std::variant<JournalRound, RoundRowError> ParseHandicapRoundRow(std::string_view row);
 
-// A whole file: the header, then the rows. A refusal names the file, line and column.
+// A whole file, read as every table of delimited text is read: the header, then the
+// rows. A refusal names the file, line and column.
 std::variant<std::vector<JournalRound>, std::string>
 ParseHandicapRoundsCsv(std::string_view text, const std::string& fileName);
 

@@ -2,6 +2,8 @@
 
 #include "core/base/atomic_file.h"
 #include "core/base/day_number.h"
+#include "core/base/delimited_text.h"
+#include "core/entry/round_entry.h"
 
 #include <charconv>
 
@@ -26,18 +28,6 @@ std::string NumberText(float value) {
     char buffer[32];
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return error == std::errc() ? std::string(buffer, end) : std::string("0");
-}
-
-std::vector<std::string_view> SplitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    size_t start = 0;
-    while (true) {
-        size_t comma = line.find(',', start);
-        fields.push_back(line.substr(start, comma - start));
-        if (comma == std::string_view::npos)
-            return fields;
-        start = comma + 1;
-    }
 }
 
 bool IsDigits(std::string_view text) {
@@ -88,24 +78,61 @@ bool ReadDecimal(std::string_view text, int highest, float& value, std::string& 
     return true;
 }
 
-// yyyy-mm-dd, a real calendar day in the years the date box accepts.
-bool ReadDate(std::string_view text, double& dayNumber, std::string& problem) {
-    problem = std::string("\"").append(text).append("\" is not a date written yyyy-mm-dd");
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
-        return false;
-    if (!IsDigits(text.substr(0, 4)) || !IsDigits(text.substr(5, 2)) ||
-        !IsDigits(text.substr(8, 2)))
-        return false;
-    int year = 0, month = 0, day = 0;
-    std::from_chars(text.data(), text.data() + 4, year);
-    std::from_chars(text.data() + 5, text.data() + 7, month);
-    std::from_chars(text.data() + 8, text.data() + 10, day);
-    if (year < 1753 || year > 2078)
-        return false;
-    dayNumber = DayNumberFromDate(year, month, day);
-    if (DateFromDayNumber(dayNumber) != CalendarDate{year, month, day})
-        return false;
-    return true;
+const DelimitedTable& RoundsTable() {
+    static const DelimitedTable table(RoundsCsvHeader());
+    return table;
+}
+
+// Column numbers of the table, counted from 1.
+constexpr int DateColumn = 1;
+constexpr int FirstScoreColumn = 2;
+constexpr int FirstPuttsColumn = FirstScoreColumn + HoleCount;
+constexpr int FairwaysColumn = FirstPuttsColumn + HoleCount;
+
+std::variant<TypedRound, FieldError> RoundFromFields(const std::vector<std::string_view>& fields) {
+    if (std::optional<FieldError> wrongCount = RoundsTable().checkFieldCount(fields))
+        return *wrongCount;
+    TypedRound round;
+    std::string problem;
+    auto field = [&](int column) { return fields[column - 1]; };
+    auto failure = [&](int column) { return FieldError{column, problem}; };
+    std::optional<double> date = ReadIsoDate(field(DateColumn));
+    if (!date)
+        return FieldError{DateColumn, NotAnIsoDate(field(DateColumn))};
+    round.EntryDate = *date;
+    for (int h = 1; h <= HoleCount; ++h) {
+        if (!ReadWhole(field(FirstScoreColumn + h - 1), 0, 99, round.HoleScore[h], problem))
+            return failure(FirstScoreColumn + h - 1);
+        if (!ReadWhole(field(FirstPuttsColumn + h - 1), 0, 99, round.HolePutts[h], problem))
+            return failure(FirstPuttsColumn + h - 1);
+    }
+    int whole = 0;
+    // Fairways and sand saves are whole numbers up to 18, as their boxes allow.
+    if (!ReadWhole(field(FairwaysColumn), 0, HoleCount, whole, problem))
+        return failure(FairwaysColumn);
+    round.RoundFairways = static_cast<float>(whole);
+    if (!ReadDecimal(field(FairwaysColumn + 1), 99, round.RoundPenalties, problem))
+        return failure(FairwaysColumn + 1);
+    if (!ReadDecimal(field(FairwaysColumn + 2), 99, round.RoundSandShots, problem))
+        return failure(FairwaysColumn + 2);
+    if (!ReadWhole(field(FairwaysColumn + 3), 0, HoleCount, whole, problem))
+        return failure(FairwaysColumn + 3);
+    round.RoundSandSaves = static_cast<float>(whole);
+    if (!ReadDecimal(field(FairwaysColumn + 4), 99, round.RoundSandAttempts, problem))
+        return failure(FairwaysColumn + 4);
+    return round;
+}
+
+// What saving the round in the score-entry window would refuse.
+std::optional<FieldError> RefusedByTheCourse(const TypedRound& round, int fairwaysOnCourse) {
+    for (int h = 1; h <= HoleCount; ++h)
+        if (round.HoleScore[h] == 0)
+            return FieldError{FirstScoreColumn + h - 1,
+                              "a round with a hole score of 0 cannot be saved"};
+    if (TooManyFairways(round.RoundFairways, fairwaysOnCourse))
+        return FieldError{FairwaysColumn,
+                          "this course has only " + std::to_string(fairwaysOnCourse) + " fairways"};
+    return std::nullopt;
 }
 
 } // namespace
@@ -137,79 +164,30 @@ std::string RoundsCsv(const std::vector<TypedRound>& rounds) {
 }
 
 std::variant<TypedRound, std::string> ParseRoundCsvRow(std::string_view line) {
-    std::vector<std::string_view> fields = SplitFields(line);
-    if (fields.size() != FieldCount)
-        return "expected " + std::to_string(FieldCount) + " columns, found " +
-               std::to_string(fields.size());
-    TypedRound round;
-    std::string problem;
-    auto failure = [&](int column) {
-        return std::string("column ").append(ColumnName(column)).append(": ").append(problem);
-    };
-    if (!ReadDate(fields[0], round.EntryDate, problem))
-        return failure(0);
-    for (int h = 1; h <= HoleCount; ++h) {
-        if (!ReadWhole(fields[h], 0, 99, round.HoleScore[h], problem))
-            return failure(h);
-        if (!ReadWhole(fields[HoleCount + h], 0, 99, round.HolePutts[h], problem))
-            return failure(HoleCount + h);
-    }
-    const int first = 2 * HoleCount + 1;
-    int whole = 0;
-    // Fairways and sand saves are whole numbers up to 18, as their boxes allow.
-    if (!ReadWhole(fields[first], 0, HoleCount, whole, problem))
-        return failure(first);
-    round.RoundFairways = static_cast<float>(whole);
-    if (!ReadDecimal(fields[first + 1], 99, round.RoundPenalties, problem))
-        return failure(first + 1);
-    if (!ReadDecimal(fields[first + 2], 99, round.RoundSandShots, problem))
-        return failure(first + 2);
-    if (!ReadWhole(fields[first + 3], 0, HoleCount, whole, problem))
-        return failure(first + 3);
-    round.RoundSandSaves = static_cast<float>(whole);
-    if (!ReadDecimal(fields[first + 4], 99, round.RoundSandAttempts, problem))
-        return failure(first + 4);
-    return round;
+    auto round = RoundFromFields(SplitFields(line));
+    if (const FieldError* error = std::get_if<FieldError>(&round))
+        return RoundsTable().fieldErrorText(*error);
+    return std::get<TypedRound>(round);
 }
 
-std::variant<std::vector<TypedRound>, std::string> ParseRoundsCsv(std::string_view text,
-                                                                  std::string_view fileName) {
+std::variant<std::vector<TypedRound>, std::string>
+ParseRoundsCsv(std::string_view text, std::string_view fileName, int fairwaysOnCourse) {
+    const DelimitedTable& table = RoundsTable();
+    auto read = table.read(text);
+    if (const TableError* error = std::get_if<TableError>(&read))
+        return table.errorText(fileName, *error);
     std::vector<TypedRound> rounds;
-    int lineNumber = 0;
-    bool headerSeen = false;
-    int blankLine = 0;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        std::string_view line = text.substr(start, end - start);
-        start = end == std::string_view::npos ? text.size() : end + 1;
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        auto where = std::string(fileName) + " line " + std::to_string(lineNumber) + ": ";
-        if (!headerSeen) {
-            if (line != RoundsCsvHeader())
-                return where + "the first line must be the header " + RoundsCsvHeader();
-            headerSeen = true;
-            continue;
-        }
-        if (line.empty()) {
-            if (blankLine == 0)
-                blankLine = lineNumber;
-            continue;
-        }
-        // Blank lines may end the file, but a round after one would be misnumbered.
-        if (blankLine != 0)
-            return std::string(fileName) + " line " + std::to_string(blankLine) +
-                   ": an empty line between rounds";
-        auto row = ParseRoundCsvRow(line);
-        if (auto* problem = std::get_if<std::string>(&row))
-            return where + *problem;
-        rounds.push_back(std::get<TypedRound>(row));
+    for (const TableRow& row : std::get<std::vector<TableRow>>(read)) {
+        auto round = RoundFromFields(row.fields);
+        std::optional<FieldError> refusal;
+        if (const FieldError* error = std::get_if<FieldError>(&round))
+            refusal = *error;
+        else
+            refusal = RefusedByTheCourse(std::get<TypedRound>(round), fairwaysOnCourse);
+        if (refusal)
+            return table.errorText(fileName, {row.line, *refusal});
+        rounds.push_back(std::get<TypedRound>(round));
     }
-    if (!headerSeen)
-        return std::string(fileName) + " line 1: the first line must be the header " +
-               RoundsCsvHeader();
     return rounds;
 }
 

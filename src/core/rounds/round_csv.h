@@ -25,9 +25,11 @@ std::string RoundsCsv(const std::vector<TypedRound>& rounds);
 // Reads one line of rounds. On failure the string names the column and what is wrong.
 std::variant<TypedRound, std::string> ParseRoundCsvRow(std::string_view line);
 
-// Reads a whole file of rounds; a failure names the file, the line and the column.
-std::variant<std::vector<TypedRound>, std::string> ParseRoundsCsv(std::string_view text,
-                                                                  std::string_view fileName);
+// Reads a whole file of rounds to import, as every table of delimited text is read. Each
+// round must be one the course can take: a score on every hole, no more fairways than it
+// has. A failure names the file, the line and the column.
+std::variant<std::vector<TypedRound>, std::string>
+ParseRoundsCsv(std::string_view text, std::string_view fileName, int fairwaysOnCourse = HoleCount);
 
 // Writes the rounds, header first, to a file (atomically).
 FileResult WriteRoundsCsv(const std::string& path, const std::vector<TypedRound>& rounds);

@@ -2,6 +2,7 @@
 
 #include "core/base/day_number.h"
 #include "core/base/number_text.h"
+#include "core/stats/averages.h"
 #include "core/stats/hole_statistics.h"
 
 #include <string>
@@ -25,15 +26,6 @@ void Identity(PrintDocument& doc, const CourseState& c) {
     doc.line(LeftColumn, "Course: " + c.CourseName);
     doc.line(LeftColumn, "Tee: " + c.TeeName);
     doc.emptyLines(1);
-}
-
-// Single-precision shares and averages, as the figures are stored.
-float PerCentOfHoles(float count, float games) {
-    return count * 100.0f / (games * 18.0f);
-}
-
-float Ratio(float numerator, float denominator) {
-    return numerator / denominator;
 }
 
 std::string HoleName(int hole) {
@@ -103,11 +95,8 @@ void GeneralReport(PrintDocument& doc, const CourseState& c) {
     doc.emptyLines(1);
 
     rows.row("Fairways in Regulation:", FormatNumber(c.FairwaysHitTotal, "###0"));
-    // A course of par 3s only has no fairway: no share to print.
-    if (c.FairwaysPerRound != 0)
-        doc.nextZone().text(FormatNumber(c.FairwaysHitTotal * 100.0f /
-                                             (games * static_cast<float>(c.FairwaysPerRound)),
-                                         "      #00.00\\%"));
+    if (std::optional<float> share = FairwaysHitPercent(c))
+        doc.nextZone().text(FormatNumber(*share, "      #00.00\\%"));
     doc.endLine().emptyLines(1);
 
     rows.line("Times Broke 40 (Front 9):", FormatNumber(c.FrontUnder40, "###0"));

@@ -2,20 +2,10 @@
 
 #include "core/base/day_number.h"
 #include "core/base/number_text.h"
+#include "core/stats/averages.h"
 
 namespace core {
 namespace {
-
-// Averages and percentages are worked out in single precision, as the figures are
-// stored, so that halves round the way the stored values dictate.
-float Ratio(float numerator, float denominator) {
-    return numerator / denominator;
-}
-
-// Share of all holes played, in per cent.
-float PerCentOfHoles(float count, float games) {
-    return count * 100.0f / (games * 18.0f);
-}
 
 // The course's holes of one length class, in the order the table lists them.
 struct ClassRow {
@@ -59,12 +49,9 @@ void FillGeneral1(const CourseState& c, StatisticsTable& t) {
              FormatNumber(Ratio(static_cast<float>(c.BackStrokesTotal), games), "#00.00"), ""};
     t[12] = {"Stroke Average 18 Holes",
              FormatNumber(Ratio(static_cast<float>(c.RoundStrokesTotal), games), "#00.00"), ""};
-    // A course of par 3s only has no fairway to hit.
     std::string fairways;
-    if (c.FairwaysPerRound != 0)
-        fairways = FormatNumber(c.FairwaysHitTotal * 100.0f /
-                                    (games * static_cast<float>(c.FairwaysPerRound)),
-                                "#00.0\\%");
+    if (std::optional<float> share = FairwaysHitPercent(c))
+        fairways = FormatNumber(*share, "#00.0\\%");
     t[13] = {"Fairways in Regulation", FormatNumber(c.FairwaysHitTotal, "###0"), fairways};
 }
 

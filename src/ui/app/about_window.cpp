@@ -1,7 +1,9 @@
 #include "ui/app/about_window.h"
 
+#include "core/app/program_version.h"
 #include "core/app/twips.h"
 #include "ui/app/controls.h"
+#include "ui/app/qt_text.h"
 #include "ui/app/resources.h"
 #include "ui/app/window_routines.h"
 
@@ -50,7 +52,7 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent)
 
     AddLabel(picture, "Label4", "Contact: the Tarnwick Project team.",
              TwipsRect(1260, 600, 4245, 225), centred);
-    AddLabel(picture, "Label1", "Version 3.0", TwipsRect(2880, 960, 1500, 225),
+    AddLabel(picture, "Label1", ToQString(core::VersionText()), TwipsRect(2880, 960, 1500, 225),
              Qt::AlignLeft | Qt::AlignTop);
     AddLabel(picture, "Label2", "Copyright (C) The Tarnwick Project.",
              TwipsRect(1260, 1230, 4245, 225), centred);

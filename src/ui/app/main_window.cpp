@@ -1,6 +1,7 @@
 #include "ui/app/main_window.h"
 
 #include "core/app/open_files_summary.h"
+#include "core/app/program_version.h"
 #include "core/app/twips.h"
 #include "platform/three_d_button.h"
 #include "ui/app/controls.h"
@@ -32,7 +33,7 @@ const QStringList CourseButtons = {"SSCommand2", "SSCommand6", "SSCommand9"};
 MainWindow::MainWindow(core::AppState& state, platform::Platform& platform)
     : context_{state, platform, this} {
     setObjectName("Form1");
-    setWindowTitle("Tarnwick - Version 3.0");
+    setWindowTitle(ToQString("Tarnwick - " + core::VersionText()));
     setWindowIcon(QIcon(Picture("tarnwick")));
 
     auto* surface = new QWidget(this);

@@ -1,6 +1,7 @@
 #include "ui/entry/score_entry_window.h"
 
 #include "core/base/day_number.h"
+#include "core/base/entry_date.h"
 #include "core/base/number_text.h"
 #include "core/entry/round_entry.h"
 #include "core/entry/scorecard.h"
@@ -314,30 +315,26 @@ void ScoreEntryWindow::puttsChanged(int hole, const QString& text) {
 void ScoreEntryWindow::fairwaysChanged(const QString& text) {
     round_.RoundFairways = static_cast<float>(core::ReadNumber(ToCore(text)));
     int available = context_.state.course.FairwaysPerRound;
-    if (round_.RoundFairways > available) {
+    if (core::TooManyFairways(round_.RoundFairways, available)) {
         context_.platform.messages.beep();
-        context_.platform.messages.show(
-            "Par 3's are not counted in this statistic." + LineBreak +
-                "The maximum number of Fairways available on this course is " +
-                ToQString(core::SignedText(available)),
-            "Incorrect Fairway calculation", MessageIcon::Exclamation);
+        context_.platform.messages.show(ToQString(core::TooManyFairwaysMessage(available)),
+                                        core::TooManyFairwaysTitle, MessageIcon::Exclamation);
         fairwaysBox_->clear();
     }
 }
 
 void ScoreEntryWindow::validateRoundDate() {
     QString text = dateBox_->text();
-    core::RoundDateCheck check =
-        core::ValidateRoundDate(ToCore(text), context_.platform.clock.today());
-    if (!check.valid) {
+    core::EntryDateReading reading =
+        core::ReadEntryDate(ToCore(text), context_.platform.clock.today());
+    if (!reading.valid) {
         context_.platform.messages.beep();
-        context_.platform.messages.show(text + " is not a valid Date. " +
-                                            "Should be in the form  mm/dd/yyyy",
-                                        "Invalid Date", MessageIcon::None);
+        context_.platform.messages.show(ToQString(core::InvalidDateMessage(ToCore(text))),
+                                        core::InvalidDateTitle, MessageIcon::None);
         dateBox_->setFocus();
         return;
     }
-    context_.state.entry.EntryDate = check.dayNumber;
+    context_.state.entry.EntryDate = reading.dayNumber;
 }
 
 void ScoreEntryWindow::showEntryDate() {

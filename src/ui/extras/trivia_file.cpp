@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -30,8 +29,8 @@ void MoveEarlierTriviaFile(const AppContext& context, const QString& path) {
         if (QFileInfo(earlier).canonicalFilePath() == QFileInfo(path).absoluteFilePath() ||
             !QFileInfo(earlier).isFile())
             continue;
-        if (QFile::copy(earlier, path)) {
-            QFile::remove(earlier);
+        if (context.platform.files.copyFile(earlier, path)) {
+            context.platform.files.removeFile(earlier);
             return;
         }
     }
@@ -41,7 +40,7 @@ void MoveEarlierTriviaFile(const AppContext& context, const QString& path) {
 
 QString TriviaFilePath(const AppContext& context) {
     const QString folder = context.platform.dataFolder;
-    QDir().mkpath(folder);
+    context.platform.files.makeFolder(folder);
     const QString path = QDir(folder).filePath(QString::fromUtf8(core::TriviaFileName));
     if (!QFileInfo::exists(path))
         MoveEarlierTriviaFile(context, path);

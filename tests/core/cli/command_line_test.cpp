@@ -96,3 +96,29 @@ TEST(CommandLine, APdfReportIsLeftToTheWindowProgram) {
 }
 
 } // namespace
+
+namespace {
+
+// Every verb that takes files reads them the same way.
+TEST(CommandLine, AVerbTakesExactlyItsFiles) {
+    struct Case {
+        core::CommandArguments arguments;
+        std::optional<core::CommandArguments> files;
+    };
+    const Case cases[] = {
+        {{"--import-rounds", "r.csv", "c.crs"}, core::CommandArguments{"r.csv", "c.crs"}},
+        {{"r.csv", "--import-rounds", "c.crs"}, core::CommandArguments{"r.csv", "c.crs"}},
+        // Naming the verb twice asks for the same thing.
+        {{"--import-rounds", "r.csv", "--import-rounds", "c.crs"},
+         core::CommandArguments{"r.csv", "c.crs"}},
+        {{"--import-rounds", "r.csv"}, std::nullopt},
+        {{"--import-rounds", "r.csv", "c.crs", "d.crs"}, std::nullopt},
+        {{"--import-rounds", "r.csv", "--export-rounds", "c.crs"}, std::nullopt},
+        {{"--import-rounds", "r.csv", "c.crs", "--pdf"}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(core::FilesAfter(c.arguments, "--import-rounds", 2), c.files)
+            << ::testing::PrintToString(c.arguments);
+}
+
+} // namespace

@@ -1,61 +1,30 @@
-#include "core/base/day_number.h"
 #include "core/entry/round_entry.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const double Today = core::DayNumberFromDate(1996, 3, 5);
-
-TEST(RoundDate, ReadsTheDateBox) {
-    struct Case {
-        const char* text;
-        bool valid;
-        double day;
-    };
-    const Case cases[] = {
-        {"02/29/1996", true, core::DayNumberFromDate(1996, 2, 29)},
-        {"02/31/1996", true, core::DayNumberFromDate(1996, 3, 2)},  // runs on into March
-        {"02-29-1996", true, core::DayNumberFromDate(1996, 2, 29)}, // separators unchecked
-        {"01/01/1753", true, core::DayNumberFromDate(1753, 1, 1)},
-        {"12/31/2078", true, core::DayNumberFromDate(2078, 12, 31)},
-        {"13/01/1996", false, 0},
-        {"00/10/1996", false, 0},
-        {"12/32/1996", false, 0},
-        {"12/00/1996", false, 0},
-        {"01/01/1752", false, 0},
-        {"01/01/2079", false, 0},
-        {"ab/cd/efgh", false, 0},
-        {"1/5/1996", true, Today}, // any other length stands for today
-        {"", true, Today},
-        {"02/29/19967", true, Today},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        core::RoundDateCheck check = core::ValidateRoundDate(c.text, Today);
-        EXPECT_EQ(check.valid, c.valid);
-        if (c.valid) {
-            EXPECT_EQ(check.dayNumber, c.day);
-        }
-    }
-}
-
-TEST(RoundDate, CountsCharactersNotBytes) {
-    // Ten characters, one of them outside ASCII: checked, and refused for its month.
-    EXPECT_FALSE(core::ValidateRoundDate("\xc3\xa9"
-                                         "2/29/1996",
-                                         Today)
-                     .valid);
-    // Nine characters in ten bytes: today.
-    core::RoundDateCheck nine = core::ValidateRoundDate("\xc3\xa9/29/1996", Today);
-    EXPECT_TRUE(nine.valid);
-    EXPECT_EQ(nine.dayNumber, Today);
-}
-
-TEST(RoundDate, HoleBoxesReadAsWholeNumbers) {
+TEST(ScoreBoxes, HoleBoxesReadAsWholeNumbers) {
     EXPECT_EQ(core::HoleValueFromText(""), 0);
     EXPECT_EQ(core::HoleValueFromText("15"), 15);
     EXPECT_EQ(core::HoleValueFromText("4.5"), 4); // a half goes to the even neighbour
+}
+
+TEST(ScoreBoxes, NoMoreFairwaysThanTheCourseHas) {
+    struct Case {
+        float fairways;
+        int onCourse;
+        bool tooMany;
+    };
+    const Case cases[] = {
+        {14, 14, false}, {15, 14, true}, {0, 0, false}, {1, 0, true}, {14.5f, 14, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(core::TooManyFairways(c.fairways, c.onCourse), c.tooMany)
+            << c.fairways << " of " << c.onCourse;
+    EXPECT_EQ(core::TooManyFairwaysMessage(14),
+              "Par 3's are not counted in this statistic.\r\n"
+              "The maximum number of Fairways available on this course is  14");
 }
 
 core::HandicapState Player(int rounds, float index) {

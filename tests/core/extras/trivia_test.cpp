@@ -38,24 +38,28 @@ TEST(TriviaTable, TheBuiltInSeriesHoldsTwoHundredQuestionsInOrder) {
 }
 
 TEST(TriviaTable, RefusesARowItCannotUse) {
-    const std::string header = "number\tquestion\ta\tb\tc\td\tcorrect\n";
+    const std::string header =
+        "number\tquestion\tanswer_a\tanswer_b\tanswer_c\tanswer_d\tcorrect\n";
     struct Case {
         const char* rows;
         const char* error;
     };
     const Case cases[] = {
-        {"1\tQ?\tw\tx\ty\tz\t5\n", "line 2: the right answer must be 1 to 4"},
-        {"1\tQ?\tw\tx\ty\tz\t0\n", "line 2: the right answer must be 1 to 4"},
-        {"1\tQ?\tw\tx\ty\tz\t2\n3\tR?\tw\tx\ty\tz\t1\n", "line 3: question 2 expected"},
-        {"1\tQ?\tw\tx\ty\t2\n", "line 2: 7 fields expected, 6 found"},
-        {"1\tQ?\tw\t\ty\tz\t2\n", "line 2: an answer is empty"},
+        {"1\tQ?\tw\tx\ty\tz\t5\n", "line 2, column 7 (correct): the right answer must be 1 to 4"},
+        {"1\tQ?\tw\tx\ty\tz\t0\n", "line 2, column 7 (correct): the right answer must be 1 to 4"},
+        {"1\tQ?\tw\tx\ty\tz\t2\n3\tR?\tw\tx\ty\tz\t1\n",
+         "line 3, column 1 (number): question 2 expected"},
+        {"1\tQ?\tw\tx\ty\t2\n", "line 2, column 7 (correct): expected 7 fields, found 6"},
+        {"1\tQ?\tw\t\ty\tz\t2\n", "line 2, column 4 (answer_b): an answer is empty"},
+        {"1\t \tw\tx\ty\tz\t2\n", "line 2, column 2 (question): the question is empty"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(core::ParseTriviaTable(header + c.rows).error, c.error) << c.rows;
-    EXPECT_EQ(core::ParseTriviaTable("1\tQ?\tw\tx\ty\tz\t2\n").error,
-              "line 1: the header row is missing");
-    core::TriviaTable crlf =
-        core::ParseTriviaTable("number\tq\ta\tb\tc\td\tcorrect\r\n1\tQ?\tw\tx\ty\tz\t2\r\n\r\n");
+    EXPECT_EQ(core::ParseTriviaTable("1\tQ?\tw\tx\ty\tz\t2\n")
+                  .error.rfind("line 1: the first line must be the header number\tquestion", 0),
+              0u);
+    core::TriviaTable crlf = core::ParseTriviaTable(header.substr(0, header.size() - 1) +
+                                                    "\r\n1\tQ?\tw\tx\ty\tz\t2\r\n\r\n");
     EXPECT_EQ(crlf.error, "");
     ASSERT_EQ(crlf.questions.size(), size_t(1));
     EXPECT_EQ(crlf.questions[0].answers[3], "z");

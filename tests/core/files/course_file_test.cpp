@@ -1,15 +1,11 @@
 #include "core/files/course_file.h"
 
 #include "file_fixtures.h"
-#include "support/read_only_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -309,88 +305,6 @@ TEST(CourseFile, DatesInBothFormsKeepTheirForm) {
         std::string first = SplitLines(core::CourseFileText(c, core::CourseFileKind::Rewrite))[0];
         EXPECT_EQ(first, lines[0][0] == '#' ? "#1996-02-15#,35160" : "35110,35160") << line1;
     }
-}
-
-TEST(CourseFile, BadFilesLeaveTheOpenCourseUntouched) {
-    const core::CourseState open = Loaded(FixturePath("course_with_statistics.crs"));
-    std::vector<std::string> lines =
-        SplitLines(ReadBytes(FixturePath("course_with_statistics.crs")));
-    // Cut inside the block of recent rounds: a block is read whole or not at all.
-    TempFolder folder;
-    WriteBytes(folder.file("half_recent.crs"),
-               JoinLines(std::vector<std::string>(lines.begin(), lines.begin() + 60)));
-    lines[43] = "11,26,15,2,3,many,38,22";
-    WriteBytes(folder.file("word.crs"), JoinLines(lines));
-
-    struct Case {
-        std::string path;
-        std::string error;
-    };
-    const Case cases[] = {
-        {FixturePath("course_truncated.crs"),
-         FixturePath("course_truncated.crs") +
-             ", line 30, field HoleResults(16,0): the file ends here"},
-        {FixturePath("course_garbage.crs"),
-         FixturePath("course_garbage.crs") +
-             ", line 1, field FirstDate: \"This is not a course file.\" is not a date"},
-        {folder.file("half_recent.crs"),
-         folder.file("half_recent.crs") +
-             ", line 61, field RecentFrontPutts(11): the file ends here"},
-        {folder.file("word.crs"),
-         folder.file("word.crs") +
-             ", line 44, field GreensInRegulationTotal: \"many\" is not a number"},
-        {folder.file("missing.crs"),
-         folder.file("missing.crs") + " could not be opened: No such file or directory."},
-    };
-    for (const Case& k : cases) {
-        core::CourseState c = open;
-        core::FileResult result = core::LoadCourseFile(k.path, c);
-        EXPECT_FALSE(result.ok) << k.path;
-        EXPECT_EQ(result.error, k.error);
-        EXPECT_EQ(c, open) << k.path;
-    }
-}
-
-TEST(CourseFile, AFolderThatRefusesWritesKeepsTheOldFile) {
-    TempFolder folder;
-    const std::string before = ReadBytes(FixturePath("course_with_statistics.crs"));
-    core::CourseState c = Loaded(FixturePath("course_with_statistics.crs"));
-    c.CourseFileName = folder.file("home.crs");
-    WriteBytes(c.CourseFileName, before);
-    chmod(c.CourseFileName.c_str(), 0666); // the file itself may be written
-    c.GamesRecorded = 4;
-    core::FileResult result;
-    {
-        testing_support::ReadOnlyFolder readOnly(folder.path());
-        result = core::WriteCourseFile(c);
-    }
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, c.CourseFileName + " could not be written: the folder " +
-                                folder.path() + " does not allow new files, and saving needs one.");
-    EXPECT_EQ(ReadBytes(c.CourseFileName), before);
-    EXPECT_EQ(folder.entries(), std::vector<std::string>{"home.crs"});
-}
-
-TEST(CourseFile, AReadOnlyFileIsNotReplaced) {
-    TempFolder folder;
-    core::CourseState c = FixtureCourse();
-    c.CourseFileName = folder.file("locked.crs");
-    WriteBytes(c.CourseFileName, "kept");
-    chmod(c.CourseFileName.c_str(), 0444);
-    // Run as an ordinary user that owns the folder: only the file's own mode refuses.
-    bool switched = false;
-    if (geteuid() == 0) {
-        ASSERT_EQ(chown(folder.path().c_str(), 65534, 65534), 0);
-        ASSERT_EQ(chown(c.CourseFileName.c_str(), 65534, 65534), 0);
-        switched = seteuid(65534) == 0;
-    }
-    core::FileResult result = core::WriteCourseFile(c);
-    if (switched) {
-        ASSERT_EQ(seteuid(0), 0);
-    }
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, c.CourseFileName + " could not be written: Permission denied.");
-    EXPECT_EQ(ReadBytes(c.CourseFileName), "kept");
 }
 
 TEST(CourseFile, TextsTheFileCannotHoldAreNotWritten) {

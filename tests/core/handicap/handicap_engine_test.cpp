@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -424,184 +423,129 @@ TEST(HandicapEngine, RoundCountFromADamagedFileStaysInsideTheRows) {
     EXPECT_EQ(h.RoundCount, 1);
 }
 
-// --- A season replayed against a model written straight from the rules. ---
+// --- A season replayed, with every figure worked out by hand. ---
 
-namespace reference {
-
-float Cut(float value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
-    return static_cast<float>(std::strtod(std::string(text).substr(0, 4).c_str(), nullptr));
-}
-
-double Cut(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    return std::strtod(std::string(text).substr(0, 4).c_str(), nullptr);
-}
-
-float Tenths(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    return static_cast<float>(std::round(std::strtod(text, nullptr) * 10) / 10);
-}
-
-struct Stored {
-    double date;
-    int order;
-    int score;
-    float preSlope;
-    float slope;
-    float tournament;
+struct SeasonRound {
+    int day;
+    float score, rating, slope;
+    bool tournament;
+    double gross; // 0: none given
+    // (score - rating) x 113 / slope, cut to four characters: 88 on 71.2 / 125 is 15.18...
+    float slopeDifferential;
+    // The same from the gross score for a tournament round, from the score without one.
+    float tournamentDifferential;
 };
 
-struct Model {
-    std::vector<Stored> rounds; // newest first, at most 20
-    int added = 0;
-    int preSlope = 0;
-    float index = 0;
-    float highest = 0;
-    int counting = 0;
-
-    void add(double date, float score, float rating, float slopeRating, bool tournament,
-             std::optional<double> gross) {
-        Stored s{date, ++added, static_cast<int>(score), score - rating, 0, 0};
-        float product = (score - rating) * 113.0f;
-        s.slope = Cut(product / slopeRating);
-        if (tournament)
-            s.tournament = gross ? static_cast<float>(Cut((*gross - rating) * 113.0 /
-                                                          static_cast<double>(slopeRating)))
-                                 : s.slope;
-        rounds.push_back(s);
-        std::stable_sort(rounds.begin(), rounds.end(), [](const Stored& a, const Stored& b) {
-            return a.date != b.date ? a.date > b.date : a.order > b.order;
-        });
-        if (rounds.size() > 20)
-            rounds.pop_back();
-
-        const int k[] = {0, 0, 0, 0, 0, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 9, 10};
-        counting = k[std::min(added, 20)];
-        if (counting == 0) {
-            preSlope = 0;
-            index = 0;
-            highest = 0;
-            return;
-        }
-        std::vector<float> pre, slope, tour;
-        for (const Stored& r : rounds) {
-            pre.push_back(r.preSlope);
-            slope.push_back(r.slope);
-            tour.push_back(r.tournament);
-        }
-        std::sort(pre.begin(), pre.end());
-        std::sort(slope.begin(), slope.end());
-        float preSum = 0, slopeSum = 0;
-        for (int i = 0; i < counting; ++i) {
-            preSum += pre[i];
-            slopeSum += slope[i];
-        }
-        float x = preSum * 10.0f / static_cast<float>(counting);
-        const double bounds[] = {-15.8, -5.2,  5.3,   15.7,  26.1,  36.5,  46.9,  57.3,  67.8,
-                                 78.2,  88.6,  99,    109.4, 119.8, 130.3, 140.7, 151.1, 161.5,
-                                 171.9, 182.3, 192.8, 203.2, 213.6, 224,   234.4, 244.8, 255.3,
-                                 265.7, 276.1, 286.5, 296.9, 307.3, 317.8, 328.2, 338.6, 349,
-                                 359.4, 369.8, 380.3, 390.7, 401.1, 411.5};
-        if (x >= bounds[0]) {
-            int row = 0;
-            while (row + 1 < 42 && x >= bounds[row + 1])
-                ++row;
-            preSlope = row == 0 ? core::PlusOneCode : row - 1;
-        }
-        float average = slopeSum / static_cast<float>(counting);
-        index = Tenths(static_cast<double>(average) * 0.96);
-        highest = slope[counting - 1];
-
-        if (tournament) {
-            tour.resize(20, 0.0f);
-            std::sort(tour.begin(), tour.end());
-            int c = static_cast<int>(
-                std::count_if(tour.begin(), tour.end(), [](float t) { return t > 0; }));
-            if (c >= 2) {
-                float a = c == 2   ? 3.0f
-                          : c == 3 ? 3.5f
-                          : c == 4 ? 4.0f
-                          : c == 5 ? 4.3f
-                          : c <= 9 ? 4.5f
-                                   : 5.0f;
-                float d = index - (c == 2 ? tour[19] : tour[18]);
-                float candidate = (tour[18] + tour[19]) / 2.0f + a;
-                if (d >= 3 && candidate > 0 && candidate <= index - 1)
-                    index = candidate;
-            }
-        }
-    }
+// Rounds out of date order (8, 22, 28) and two on one day (15, 16) test the order of the
+// rows; rounds 21 and 22 on push the oldest out of the twenty.
+const SeasonRound Season[] = {
+    {0, 88, 71.2f, 125, false, 0, 15.1f, 0},       {7, 92, 72.3f, 130, false, 0, 17.1f, 0},
+    {7, 85, 70.5f, 121, false, 0, 13.5f, 0},       {14, 90, 71.2f, 125, false, 0, 16.9f, 0},
+    {21, 83, 69.8f, 118, true, 86, 12.6f, 15.5f},  {28, 95, 72.3f, 130, false, 0, 19.7f, 0},
+    {35, 87, 71.2f, 125, false, 0, 14.2f, 0},      {30, 84, 70.5f, 121, false, 0, 12.6f, 0},
+    {42, 89, 72.3f, 130, false, 0, 14.5f, 0},      {49, 81, 69.8f, 118, false, 0, 10.7f, 0},
+    {56, 86, 71.2f, 125, true, 0, 13.3f, 13.3f},   {63, 91, 72.3f, 130, false, 0, 16.2f, 0},
+    {70, 79, 70.5f, 113, false, 0, 8.5f, 0},       {77, 93, 71.2f, 125, false, 0, 19.7f, 0},
+    {84, 88, 69.8f, 118, false, 0, 17.4f, 0},      {84, 82, 69.8f, 118, false, 0, 11.6f, 0},
+    {91, 97, 72.3f, 130, false, 0, 21.4f, 0},      {98, 84, 71.2f, 125, true, 84, 11.5f, 11.5f},
+    {105, 86, 70.5f, 121, false, 0, 14.4f, 0},     {112, 90, 72.3f, 130, false, 0, 15.3f, 0},
+    {119, 80, 69.8f, 118, false, 0, 9.76f, 0},     {1, 75, 70.5f, 113, false, 0, 4.5f, 0},
+    {126, 83, 71.2f, 125, true, 80, 10.6f, 7.95f}, {133, 87, 72.3f, 130, false, 0, 12.7f, 0},
+    {140, 78, 69.8f, 118, false, 0, 7.85f, 0},     {147, 92, 71.2f, 125, false, 0, 18.8f, 0},
+    {150, 85, 70.5f, 121, true, 0, 13.5f, 13.5f},  {10, 99, 72.3f, 130, false, 0, 23.2f, 0},
+    {160, 72, 69.8f, 118, false, 0, 2.1f, 0},      {167, 68, 69.8f, 113, false, 0, -1.8f, 0},
 };
 
-} // namespace reference
+// After each round: the rounds in the rows, newest first (rounds of one day, the later
+// saved first), and the figures. The k lowest of the last 20 count (k from the table of
+// rounds played); the index is 0.96 times the average of the counting slope differentials,
+// to a tenth; the pre-slope handicap is the row of the table that ten times the average
+// of the counting pre-slope differentials falls in (132.0 after round 5: handicap 13).
+struct AfterRound {
+    int counting;
+    float highest;
+    float index;
+    int preSlope;
+    const char* rows; // round numbers in the season
+};
+
+std::vector<int> Numbers(const char* text) {
+    std::vector<int> numbers;
+    std::istringstream in(text);
+    for (int n = 0; in >> n;)
+        numbers.push_back(n);
+    return numbers;
+}
+
+const AfterRound Expected[] = {
+    {0, 0, 0, 0, "1"},
+    {0, 0, 0, 0, "2 1"},
+    {0, 0, 0, 0, "3 2 1"},
+    {0, 0, 0, 0, "4 3 2 1"},
+    {1, 12.6f, 12.1f, 13, "5 4 3 2 1"},
+    {2, 13.5f, 12.5f, 13, "6 5 4 3 2 1"},
+    {2, 13.5f, 12.5f, 13, "7 6 5 4 3 2 1"},
+    {3, 13.5f, 12.4f, 13, "7 8 6 5 4 3 2 1"},
+    {3, 13.5f, 12.4f, 13, "9 7 8 6 5 4 3 2 1"},
+    {4, 13.5f, 11.9f, 13, "10 9 7 8 6 5 4 3 2 1"},
+    {4, 13.3f, 11.8f, 13, "11 10 9 7 8 6 5 4 3 2 1"},
+    {5, 13.5f, 12.0f, 13, "12 11 10 9 7 8 6 5 4 3 2 1"},
+    {5, 13.3f, 11.1f, 12, "13 12 11 10 9 7 8 6 5 4 3 2 1"},
+    {6, 13.5f, 11.4f, 12, "14 13 12 11 10 9 7 8 6 5 4 3 2 1"},
+    {6, 13.5f, 11.4f, 12, "15 14 13 12 11 10 9 7 8 6 5 4 3 2 1"},
+    {7, 13.5f, 11.4f, 12, "16 15 14 13 12 11 10 9 7 8 6 5 4 3 2 1"},
+    {7, 13.5f, 11.4f, 12, "17 16 15 14 13 12 11 10 9 7 8 6 5 4 3 2 1"},
+    {8, 13.5f, 11.3f, 12, "18 17 16 15 14 13 12 11 10 9 7 8 6 5 4 3 2 1"},
+    {9, 14.2f, 11.6f, 12, "19 18 17 16 15 14 13 12 11 10 9 7 8 6 5 4 3 2 1"},
+    {10, 14.4f, 11.8f, 13, "20 19 18 17 16 15 14 13 12 11 10 9 7 8 6 5 4 3 2 1"},
+    {10, 14.2f, 11.4f, 12, "21 20 19 18 17 16 15 14 13 12 11 10 9 7 8 6 5 4 3 2"},
+    {10, 14.2f, 11.4f, 12, "21 20 19 18 17 16 15 14 13 12 11 10 9 7 8 6 5 4 3 2"},
+    {10, 13.5f, 11.0f, 12, "23 21 20 19 18 17 16 15 14 13 12 11 10 9 7 8 6 5 4 3"},
+    {10, 13.3f, 10.9f, 12, "24 23 21 20 19 18 17 16 15 14 13 12 11 10 9 7 8 6 5 4"},
+    {10, 12.7f, 10.4f, 11, "25 24 23 21 20 19 18 17 16 15 14 13 12 11 10 9 7 8 6 5"},
+    {10, 13.3f, 10.5f, 11, "26 25 24 23 21 20 19 18 17 16 15 14 13 12 11 10 9 7 8 6"},
+    {10, 13.3f, 10.5f, 11, "27 26 25 24 23 21 20 19 18 17 16 15 14 13 12 11 10 9 7 8"},
+    {10, 13.3f, 10.5f, 11, "27 26 25 24 23 21 20 19 18 17 16 15 14 13 12 11 10 9 7 8"},
+    {10, 13.3f, 9.5f, 10, "29 27 26 25 24 23 21 20 19 18 17 16 15 14 13 12 11 10 9 7"},
+    {10, 12.7f, 8.0f, 9, "30 29 27 26 25 24 23 21 20 19 18 17 16 15 14 13 12 11 10 9"},
+};
 
 TEST(HandicapEngine, SeasonReplay) {
-    struct Entry {
-        int day;
-        float score, rating, slope;
-        bool tournament;
-        double gross; // 0: none given
-    };
-    const Entry season[] = {
-        {0, 88, 71.2f, 125, false, 0},   {7, 92, 72.3f, 130, false, 0},
-        {7, 85, 70.5f, 121, false, 0},   {14, 90, 71.2f, 125, false, 0},
-        {21, 83, 69.8f, 118, true, 86},  {28, 95, 72.3f, 130, false, 0},
-        {35, 87, 71.2f, 125, false, 0},  {30, 84, 70.5f, 121, false, 0},
-        {42, 89, 72.3f, 130, false, 0},  {49, 81, 69.8f, 118, false, 0},
-        {56, 86, 71.2f, 125, true, 0},   {63, 91, 72.3f, 130, false, 0},
-        {70, 79, 70.5f, 113, false, 0},  {77, 93, 71.2f, 125, false, 0},
-        {84, 88, 69.8f, 118, false, 0},  {84, 82, 69.8f, 118, false, 0},
-        {91, 97, 72.3f, 130, false, 0},  {98, 84, 71.2f, 125, true, 84},
-        {105, 86, 70.5f, 121, false, 0}, {112, 90, 72.3f, 130, false, 0},
-        {119, 80, 69.8f, 118, false, 0}, {1, 75, 70.5f, 113, false, 0},
-        {126, 83, 71.2f, 125, true, 80}, {133, 87, 72.3f, 130, false, 0},
-        {140, 78, 69.8f, 118, false, 0}, {147, 92, 71.2f, 125, false, 0},
-        {150, 85, 70.5f, 121, true, 0},  {10, 99, 72.3f, 130, false, 0},
-        {160, 72, 69.8f, 118, false, 0}, {167, 68, 69.8f, 113, false, 0},
-    };
+    static_assert(std::size(Season) == std::size(Expected));
     HandicapState h;
-    reference::Model model;
-    int number = 0;
-    for (const Entry& e : season) {
-        ++number;
-        std::optional<double> gross;
-        if (e.gross > 0)
-            gross = e.gross;
+    for (size_t n = 0; n < std::size(Season); ++n) {
+        const SeasonRound& e = Season[n];
         HandicapRound round = Round(Day + e.day, e.score, e.rating, e.slope);
         round.tournament = e.tournament;
-        round.grossScore = gross;
+        if (e.gross > 0)
+            round.grossScore = e.gross;
         core::CountingResult result = core::AddRound(h, round);
-        model.add(Day + e.day, e.score, e.rating, e.slope, e.tournament, gross);
 
-        SCOPED_TRACE("round " + std::to_string(number));
-        EXPECT_EQ(h.RoundCount, std::min(number, 21));
+        const AfterRound& after = Expected[n];
+        const std::vector<int> rows = Numbers(after.rows);
+        SCOPED_TRACE("round " + std::to_string(n + 1));
+        EXPECT_EQ(h.RoundCount, std::min(static_cast<int>(n) + 1, 21));
         for (int i = 1; i <= 20; ++i) {
             SCOPED_TRACE("row " + std::to_string(i));
-            if (i > static_cast<int>(model.rounds.size())) {
+            if (i > static_cast<int>(rows.size())) {
                 EXPECT_EQ(h.LastScoreDate[i], 0.0);
                 continue;
             }
-            const reference::Stored& r = model.rounds[i - 1];
-            EXPECT_EQ(h.LastScoreDate[i], r.date);
-            EXPECT_EQ(h.LastAdjustedScore[i], r.score);
-            EXPECT_EQ(h.PreSlopeDifferential[i], r.preSlope);
-            EXPECT_EQ(h.SlopeDifferential[i], r.slope);
-            EXPECT_EQ(h.TournamentDifferential[i], r.tournament);
-            EXPECT_EQ(h.CountingMark[i], i == 1 ? model.highest : 0.0f);
+            const SeasonRound& r = Season[rows[i - 1] - 1];
+            EXPECT_EQ(h.LastScoreDate[i], Day + r.day);
+            EXPECT_EQ(h.LastAdjustedScore[i], static_cast<int>(r.score));
+            // The pre-slope differential is the score minus the rating, whatever the slope.
+            EXPECT_EQ(h.PreSlopeDifferential[i], r.score - r.rating);
+            EXPECT_EQ(h.SlopeDifferential[i], r.slopeDifferential);
+            EXPECT_EQ(h.TournamentDifferential[i], r.tournamentDifferential);
+            EXPECT_EQ(h.CountingMark[i], i == 1 ? after.highest : 0.0f);
             EXPECT_EQ(h.SpareMark[i], 0.0f);
         }
-        EXPECT_EQ(h.HandicapIndex, model.index);
-        EXPECT_EQ(h.PreSlopeHandicap, model.preSlope);
-        EXPECT_EQ(result.counting, model.counting);
-        EXPECT_EQ(result.highest, model.highest);
+        EXPECT_EQ(h.HandicapIndex, after.index);
+        EXPECT_EQ(h.PreSlopeHandicap, after.preSlope);
+        EXPECT_EQ(result.counting, after.counting);
+        EXPECT_EQ(result.highest, after.highest);
     }
-    // The season ends with an index in a plausible range, so the replay was not vacuous.
-    EXPECT_GT(h.HandicapIndex, 5.0f);
-    EXPECT_LT(h.HandicapIndex, 20.0f);
 }
 
 } // namespace

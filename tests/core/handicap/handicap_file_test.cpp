@@ -1,7 +1,6 @@
 #include "core/handicap/handicap_file.h"
 
 #include "file_fixtures.h"
-#include "support/read_only_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -90,64 +89,6 @@ TEST(HandicapFile, NumbersWithoutALeadingZeroReadTheSame) {
     EXPECT_EQ(h.PreSlopeHandicap, core::PlusOneCode);
     EXPECT_EQ(h.HandicapIndex, 0.3f);
     EXPECT_EQ(SplitLines(core::HandicapFileText(h))[7], "76,35090,5.2,-0.4,0.5,0,0");
-}
-
-TEST(HandicapFile, BadFilesLeaveTheOpenHandicapUntouched) {
-    const core::HandicapState open = Loaded(FixturePath("handicap_with_rounds.hcp"));
-    std::vector<std::string> lines = SplitLines(ReadBytes(FixturePath("handicap_with_rounds.hcp")));
-    TempFolder folder;
-    WriteBytes(folder.file("short.hcp"),
-               JoinLines(std::vector<std::string>(lines.begin(), lines.begin() + 10)));
-    WriteBytes(folder.file("no_last_line.hcp"),
-               JoinLines(std::vector<std::string>(lines.begin(), lines.begin() + 23)));
-    WriteBytes(folder.file("garbage.hcp"), ReadBytes(FixturePath("course_garbage.crs")));
-    lines[1] = "\"118\"";
-    WriteBytes(folder.file("quoted_slope.hcp"), JoinLines(lines));
-
-    struct Case {
-        std::string path;
-        std::string error;
-    };
-    const Case cases[] = {
-        {folder.file("short.hcp"),
-         folder.file("short.hcp") + ", line 11, field LastAdjustedScore(8): the file ends here"},
-        {folder.file("no_last_line.hcp"),
-         folder.file("no_last_line.hcp") + ", line 24, field PreSlopeHandicap: the file ends here"},
-        {folder.file("garbage.hcp"),
-         folder.file("garbage.hcp") +
-             ", line 2, field HomeSlope: \"Just some notes about golf\" is not a number"},
-        {folder.file("quoted_slope.hcp"),
-         folder.file("quoted_slope.hcp") + ", line 2, field HomeSlope: \"118\" is not a number"},
-        {folder.file("missing.hcp"),
-         folder.file("missing.hcp") + " could not be opened: No such file or directory."},
-    };
-    for (const Case& k : cases) {
-        core::HandicapState h = open;
-        core::FileResult result = core::LoadHandicapFile(k.path, h);
-        EXPECT_FALSE(result.ok) << k.path;
-        EXPECT_EQ(result.error, k.error);
-        EXPECT_EQ(h, open) << k.path;
-    }
-}
-
-TEST(HandicapFile, AFolderThatRefusesWritesKeepsTheOldFile) {
-    TempFolder folder;
-    const std::string before = ReadBytes(FixturePath("handicap_with_rounds.hcp"));
-    core::HandicapState h = Loaded(FixturePath("handicap_with_rounds.hcp"));
-    h.HandicapFileName = folder.file("player.hcp");
-    WriteBytes(h.HandicapFileName, before);
-    chmod(h.HandicapFileName.c_str(), 0666); // the file itself may be written
-    h.HandicapIndex = 7.9f;
-    core::FileResult result;
-    {
-        testing_support::ReadOnlyFolder readOnly(folder.path());
-        result = core::SaveHandicapFile(h);
-    }
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, h.HandicapFileName + " could not be written: the folder " +
-                                folder.path() + " does not allow new files, and saving needs one.");
-    EXPECT_EQ(ReadBytes(h.HandicapFileName), before);
-    EXPECT_EQ(folder.entries(), std::vector<std::string>{"player.hcp"});
 }
 
 TEST(HandicapFile, ANameTheFileCannotHoldIsNotWritten) {

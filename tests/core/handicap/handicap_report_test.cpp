@@ -8,8 +8,6 @@
 
 namespace {
 
-const double Today = core::DayNumberFromDate(1996, 3, 5);
-
 TEST(HandicapDisplay, HandicapTexts) {
     core::HandicapState h;
     struct Case {
@@ -83,44 +81,6 @@ TEST(HandicapDisplay, HighestDifferentialShowsOnlyWhenAboveZero) {
     EXPECT_EQ(core::HighestDifferentialText(h), "9.6");
     h.CountingMark[1] = -1.2f;
     EXPECT_EQ(core::HighestDifferentialText(h), "");
-}
-
-TEST(HandicapEntryDate, ReadsMonthDayYear) {
-    struct Case {
-        const char* text;
-        bool valid;
-        double day;
-    };
-    const Case cases[] = {
-        {"02/31/1997", true, core::DayNumberFromDate(1997, 3, 3)},
-        {"04/08/1996", true, 35163},
-        {"01-15-1997", true, core::DayNumberFromDate(1997, 1, 15)}, // separators not looked at
-        {"12/31/2078", true, core::DayNumberFromDate(2078, 12, 31)},
-        {"01/01/1753", true, core::DayNumberFromDate(1753, 1, 1)},
-        {"1/1/97", true, Today}, // wrong length: today, silently
-        {"", true, Today},
-        {"13/01/1997", false, 0},
-        {"00/10/1997", false, 0},
-        {"12/32/1997", false, 0},
-        {"12/00/1997", false, 0},
-        {"01/01/1752", false, 0},
-        {"01/01/2079", false, 0},
-        {"ab/01/1997", false, 0},
-        {"01/01/19x7", false, 0},
-        {"01\xC2\xB7"
-         "15\xC2\xB7"
-         "1997",
-         true, core::DayNumberFromDate(1997, 1, 15)},
-    };
-    for (const Case& c : cases) {
-        core::EntryDateReading reading = core::ReadEntryDate(c.text, Today);
-        EXPECT_EQ(reading.valid, c.valid) << c.text;
-        if (c.valid) {
-            EXPECT_EQ(reading.dayNumber, c.day) << c.text;
-        }
-    }
-    EXPECT_EQ(core::InvalidDateMessage("13/01/1997"),
-              "13/01/1997 is not a valid Date. Should be in the form  mm/dd/yyyy");
 }
 
 TEST(HandicapEntryBoxes, RatingsAreRoundedToOneDecimal) {
@@ -254,11 +214,10 @@ TEST(SlopeConverter, HandicapForASlope) {
 
 namespace {
 
-// The printed handicap report names itself after the player, with or without the WHS part.
+// The printed handicap report names itself after the player.
 TEST(HandicapReport, CarriesThePlayersNameAsItsDocumentName) {
     core::HandicapState h;
     h.HandicapPlayerName = "Pat Smith";
-    EXPECT_EQ(core::HandicapReport(h).name(), "Tarnwick - Handicap Report - Pat Smith");
     EXPECT_EQ(core::HandicapReportWithWhs(h, core::WhsFigures{}, std::nullopt).name(),
               "Tarnwick - Handicap Report - Pat Smith");
 }

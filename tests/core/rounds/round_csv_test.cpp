@@ -66,18 +66,19 @@ TEST(RoundsCsv, RefusesABadLineNamingTheLineAndColumn) {
         std::string expected;
     };
     const Case cases[] = {
-        {0, "1996-02-30", "line 3: column date:"},
-        {0, "04/27/1996", "line 3: column date:"},
-        {0, "1700-01-01", "line 3: column date:"},
-        {5, "x", "line 3: column s5:"},
-        {5, "100", "line 3: column s5:"},
-        {5, "-4", "line 3: column s5:"},
-        {23, "2.0", "line 3: column p5:"},
-        {37, "19", "line 3: column fairways:"},
-        {38, "1,5", "line 3: expected 42 columns, found 43"},
-        {38, "1e2", "line 3: column penalties:"},
-        {39, "", "line 3: column sand_shots:"},
-        {41, "-1", "line 3: column sand_attempts:"},
+        {0, "1996-02-30", "line 3, column 1 (date):"},
+        {0, "04/27/1996", "line 3, column 1 (date):"},
+        {0, "1700-01-01", "line 3, column 1 (date):"},
+        {5, "x", "line 3, column 6 (s5):"},
+        {5, "100", "line 3, column 6 (s5):"},
+        {5, "-4", "line 3, column 6 (s5):"},
+        {5, "4 4", "line 3, column 6 (s5):"},
+        {23, "2.0", "line 3, column 24 (p5):"},
+        {37, "19", "line 3, column 38 (fairways):"},
+        {38, "1,5", "line 3, column 43: expected 42 fields, found 43"},
+        {38, "1e2", "line 3, column 39 (penalties):"},
+        {39, "", "line 3, column 40 (sand_shots):"},
+        {41, "-1", "line 3, column 42 (sand_attempts):"},
     };
     const std::string text = ReadBytes(RoundsFixture);
     for (const Case& c : cases) {
@@ -105,23 +106,26 @@ TEST(RoundsCsv, RefusesABadLineNamingTheLineAndColumn) {
     }
 }
 
-TEST(RoundsCsv, RefusesAMissingHeaderAndAGapBetweenRounds) {
+TEST(RoundsCsv, RefusesAMissingHeaderAndNamesTheLinesAfterAGap) {
     const std::string text = ReadBytes(RoundsFixture);
     const std::string body = text.substr(text.find('\n') + 1);
+    // A gap before the last round (line 5 after it) is skipped; the line numbers count it.
+    const size_t lastRound = text.rfind('\n', text.size() - 2) + 1;
+    const std::string gap = text.substr(0, lastRound) + "\n" + text.substr(lastRound);
+    std::string badAfterGap = gap;
+    badAfterGap.replace(badAfterGap.rfind('\n', badAfterGap.size() - 2) + 1, 10, "1996-13-01");
     for (const auto& [broken, expected] :
          {std::pair<std::string, std::string>{body, "r.csv line 1:"},
           {"", "r.csv line 1:"},
-          {text.substr(0, text.rfind('\n', text.size() - 2) + 1) + "\n" +
-               text.substr(text.rfind('\n', text.size() - 2) + 1),
-           "r.csv line 4: an empty line"}}) {
+          {badAfterGap, "r.csv line 5, column 1 (date):"}}) {
         auto parsed = core::ParseRoundsCsv(broken, "r.csv");
         ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
         EXPECT_EQ(std::get<std::string>(parsed).rfind(expected, 0), 0u)
             << std::get<std::string>(parsed);
     }
-    // Windows line ends and a blank line at the end are taken.
+    // Windows line ends, a gap between rounds and a blank line at the end are taken.
     std::string crlf;
-    for (char ch : text + "\n")
+    for (char ch : gap + "\n")
         crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
     auto parsed = core::ParseRoundsCsv(crlf, "r.csv");
     ASSERT_TRUE(std::holds_alternative<std::vector<core::TypedRound>>(parsed));
@@ -172,9 +176,12 @@ TEST(RoundsCommand, ABadRowImportsNothing) {
     tooManyFairways.replace(tooManyFairways.rfind(",10,2.5,"), 8, ",15,2.5,");
 
     const Case cases[] = {
-        {zeroScore, "line 4, column s7: a round with a hole score of 0 cannot be saved"},
-        {tooManyFairways, "line 4, column fairways: this course has only 14 fairways"},
-        {good.substr(0, good.size() - 7), "line 4: expected 42 columns, found 40"},
+        {zeroScore, "line 4, column 8 (s7): a round with a hole score of 0 cannot be saved; "
+                    "nothing was imported"},
+        {tooManyFairways, "line 4, column 38 (fairways): this course has only 14 fairways; "
+                          "nothing was imported"},
+        {good.substr(0, good.size() - 7),
+         "line 4, column 41 (sand_saves): expected 42 fields, found 40; nothing was imported"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
