@@ -9,7 +9,8 @@ namespace platform {
 namespace {
 
 std::optional<QString> Run(const FileDialogRequest& request, bool save) {
-    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    QFileDialog dialog(request.parent ? request.parent->window() : QApplication::activeWindow(),
+                       request.title);
     QStringList filters;
     for (const std::string& f : core::DialogNameFilters(request.filter.toStdString()))
         filters << QString::fromStdString(f);

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QWidget;
+
 namespace platform {
 
 // Flag values of the Open and Save dialogs.
@@ -25,6 +27,9 @@ struct FileDialogRequest {
     int flags = 0;
     QString fileName; // proposed name; empty clears it
     QString folder;   // where the dialog starts; empty leaves it to the toolkit
+    // The window that asks: the dialog is placed over its middle. Without one, over
+    // the active window.
+    QWidget* parent = nullptr;
 };
 
 // The Open and Save dialogs. An empty optional means the user cancelled.

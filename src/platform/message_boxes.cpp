@@ -66,6 +66,10 @@ MessageAnswer QtMessageBoxes::show(const QString& text, const QString& title, Me
     case MessageButtons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
+    case MessageButtons::YesNoDefaultNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        break;
     }
     switch (box.exec()) {
     case QMessageBox::Cancel:
@@ -75,7 +79,9 @@ MessageAnswer QtMessageBoxes::show(const QString& text, const QString& title, Me
     case QMessageBox::No:
         return MessageAnswer::No;
     default:
-        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+        return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoDefaultNo
+                   ? MessageAnswer::No
+                   : MessageAnswer::Ok;
     }
 }
 

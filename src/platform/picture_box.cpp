@@ -42,6 +42,11 @@ void PictureBox::lineTo(double x, double y, const QColor& color) {
     update();
 }
 
+void PictureBox::clear() {
+    image_.fill(Qt::transparent);
+    update();
+}
+
 void PictureBox::printText(const QString& text) {
     if (image_.size() != size())
         resizeEvent(nullptr);

@@ -28,6 +28,8 @@ public:
     void setCurrentPosition(double x, double y);
 
     void lineTo(double x, double y, const QColor& color);
+    // Wipes out everything drawn.
+    void clear();
     // Prints at the current position and moves to the start of the next text line.
     void printText(const QString& text);
 

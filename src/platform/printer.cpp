@@ -19,6 +19,8 @@ namespace platform {
 namespace {
 
 constexpr int DefaultPointSize = 10;
+// Every page keeps this much paper round its print, or the printer's own least margins.
+const QMarginsF PageMargins{15, 15, 15, 15}; // millimetres
 
 QFont FontFor(const core::PrintSpan& span) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -28,22 +30,35 @@ QFont FontFor(const core::PrintSpan& span) {
     return font;
 }
 
+void KeepPageMargins(QPagedPaintDevice& device) {
+    device.setPageMargins(PageMargins, QPageLayout::Millimeter);
+}
+
 } // namespace
 
 bool RenderDocument(const core::PrintDocument& document, QPagedPaintDevice& device) {
+    KeepPageMargins(device);
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const double pageHeight = painter.viewport().height();
     core::PrintSpan plain;
     QFontMetricsF plainMetrics(FontFor(plain), &device);
-    double y = 0;
+    std::vector<double> heights;
     for (const core::PrintLine& line : document.lines()) {
         double lineHeight = plainMetrics.lineSpacing();
         for (const core::PrintSpan& span : line.spans)
             lineHeight = std::max(lineHeight, QFontMetricsF(FontFor(span), &device).lineSpacing());
-        if (y + lineHeight > pageHeight && y > 0) {
+        heights.push_back(lineHeight);
+    }
+    const std::vector<std::size_t> pageStarts = core::PageStarts(document, heights, pageHeight);
+    std::size_t nextPage = 1;
+    double y = 0;
+    for (std::size_t i = 0; i < document.lines().size(); ++i) {
+        const core::PrintLine& line = document.lines()[i];
+        if (nextPage < pageStarts.size() && pageStarts[nextPage] == i) {
             device.newPage();
+            ++nextPage;
             y = 0;
         }
         for (const core::PrintSpan& span : line.spans) {
@@ -55,7 +70,7 @@ bool RenderDocument(const core::PrintDocument& document, QPagedPaintDevice& devi
             painter.drawText(QPointF((span.column - 1) * columnWidth, y + metrics.ascent()),
                              QString::fromStdString(span.text));
         }
-        y += lineHeight;
+        y += heights[i];
     }
     return painter.end();
 }
@@ -93,6 +108,7 @@ bool RenderDocumentToPdf(const core::PrintDocument& document, const QString& pat
 bool RenderImage(const QImage& image, QPagedPaintDevice& device) {
     if (image.isNull())
         return false;
+    KeepPageMargins(device);
     QPainter painter;
     if (!painter.begin(&device))
         return false;

@@ -26,8 +26,14 @@ platform::MessageAnswer FakeMessageBoxes::show(const QString& text, const QStrin
         answers.pop_front();
         return a;
     }
-    return buttons == platform::MessageButtons::YesNo ? platform::MessageAnswer::Yes
-                                                      : platform::MessageAnswer::Ok;
+    switch (buttons) {
+    case platform::MessageButtons::YesNo:
+        return platform::MessageAnswer::Yes;
+    case platform::MessageButtons::YesNoDefaultNo:
+        return platform::MessageAnswer::No;
+    default:
+        return platform::MessageAnswer::Ok;
+    }
 }
 
 void FakeMessageBoxes::beep() {

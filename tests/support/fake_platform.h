@@ -31,7 +31,8 @@ public:
                                  platform::MessageButtons buttons) override;
     void beep() override;
 
-    // Answers for the next boxes, in order; an unscripted box gets its first button.
+    // Answers for the next boxes, in order; an unscripted box gets its first button, or
+    // No where No is the default.
     void answer(platform::MessageAnswer a) { answers.push_back(a); }
 
     std::vector<Shown> shown;

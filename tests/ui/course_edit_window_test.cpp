@@ -8,6 +8,7 @@
 #include "ui/files/course_edit_window.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -50,6 +51,13 @@ struct Setup {
     }
     void click(const char* name) const { window->findChild<QPushButton*>(name)->click(); }
 };
+
+// A save puts a new file in the old one's place.
+ino_t InodeOf(const QString& path) {
+    struct stat status {};
+    stat(QFile::encodeName(path).constData(), &status);
+    return status.st_ino;
+}
 
 } // namespace
 
@@ -164,12 +172,94 @@ private slots:
         QCOMPARE(f.state.course.CourseName, std::string("Tarn Hill Golf Club West"));
         f.type(59, "Blue");
         QCOMPARE(f.state.course.TeeName, std::string("Blue"));
+    }
 
-        // Cancel writes nothing; what was typed stays in the course.
-        QByteArray before = ReadAll(f.file);
-        f.click("Command2");
+    // Cancel, Escape and the window's close button leave nothing typed behind: the open
+    // course is again what its file holds, and the file is not written.
+    void cancelPutsBackTheCourseAsItWasOpened_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Cancel") << 0;
+        QTest::newRow("Escape") << 1;
+        QTest::newRow("close button") << 2;
+    }
+    void cancelPutsBackTheCourseAsItWasOpened() {
+        QFETCH(int, way);
+        Setup f;
+        f.open();
+        f.window->show();
+        const core::CourseState opened = f.state.course;
+        const QByteArray before = ReadAll(f.file);
+        f.type(59, "Yellow");
+        f.type(3, "5");
+        f.type(55, "69.1");
+        QCOMPARE(f.state.course.TeeName, std::string("Yellow"));
+        if (way == 0)
+            f.click("Command2");
+        else if (way == 1)
+            QTest::keyClick(f.box(55), Qt::Key_Escape);
+        else
+            f.window->close();
+        QVERIFY(!f.window->isVisible());
+        QVERIFY(f.state.course == opened);
         QCOMPARE(ReadAll(f.file), before);
-        QCOMPARE(f.state.course.TeeName, std::string("Blue"));
+        QVERIFY(f.fake.messages.shown.empty());
+    }
+
+    // After a save, Cancel goes back to what was saved, not to what was opened.
+    void cancelAfterASaveKeepsWhatWasSaved() {
+        Setup f;
+        f.open();
+        f.type(59, "Yellow");
+        f.click("Command1");
+        auto* line = f.window->findChild<QLabel*>("ConfirmationLine");
+        QVERIFY(line);
+        QCOMPARE(line->accessibleName(), QString("Saved in home.crs."));
+        f.type(59, "Blue");
+        f.click("Command2");
+        QCOMPARE(f.state.course.TeeName, std::string("Yellow"));
+        core::CourseState read;
+        QVERIFY(core::LoadCourseFile(f.file.toStdString(), read).ok);
+        QVERIFY(read == f.state.course);
+    }
+
+    // OK saves what was typed before it closes; a value the file refuses keeps the window
+    // open with nothing written, and with nothing typed OK writes nothing.
+    void okLeavesNoUnsavedEditBehind() {
+        {
+            Setup f;
+            f.open();
+            f.window->show();
+            const ino_t before = InodeOf(f.file);
+            f.type(59, "Yellow");
+            f.click("Command3");
+            QVERIFY(!f.window->isVisible());
+            QVERIFY(InodeOf(f.file) != before); // a save puts a new file in place
+            core::CourseState read;
+            QVERIFY(core::LoadCourseFile(f.file.toStdString(), read).ok);
+            QCOMPARE(read.TeeName, std::string("Yellow"));
+            QVERIFY(read == f.state.course);
+        }
+        {
+            Setup f;
+            f.open();
+            f.window->show();
+            const QByteArray before = ReadAll(f.file);
+            f.type(12, "1000");
+            f.click("Command3");
+            QVERIFY(f.window->isVisible());
+            QCOMPARE(f.fake.messages.events, (QStringList{"beep", "box:Incorrect Yardage"}));
+            QCOMPARE(ReadAll(f.file), before);
+        }
+        {
+            Setup f;
+            f.open();
+            f.window->show();
+            const ino_t before = InodeOf(f.file);
+            f.click("Command3");
+            QVERIFY(!f.window->isVisible());
+            QVERIFY(f.fake.messages.shown.empty());
+            QCOMPARE(InodeOf(f.file), before);
+        }
     }
 
     void aYardageOverNineHundredNinetyNineIsRefused() {

@@ -1,28 +1,7 @@
 // Every window at the default font and at one and a half times it: no caption, button
 // text or box text may be cut by its control or by the window around it.
-#include "core/handicap/handicap_file.h"
-#include "support/fake_platform.h"
-#include "support/test_files.h"
-#include "ui/app/about_window.h"
-#include "ui/app/main_window.h"
+#include "support/every_window.h"
 #include "ui/app/resources.h"
-#include "ui/entry/score_entry_window.h"
-#include "ui/entry/scorecard_info_window.h"
-#include "ui/extras/awards_window.h"
-#include "ui/extras/majors_window.h"
-#include "ui/extras/trivia_window.h"
-#include "ui/files/course_edit_window.h"
-#include "ui/files/new_course_window.h"
-#include "ui/files/new_handicap_window.h"
-#include "ui/handicap/handicap_history_window.h"
-#include "ui/handicap/handicap_window.h"
-#include "ui/handicap/last_twenty_window.h"
-#include "ui/handicap/slope_index_converter.h"
-#include "ui/stats/charts_window.h"
-#include "ui/stats/hole_by_hole_window.h"
-#include "ui/stats/hole_percentages_window.h"
-#include "ui/stats/last_games_chart_window.h"
-#include "ui/stats/statistics_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,20 +18,9 @@
 #include <functional>
 #include <memory>
 
-using testing_support::FakePlatform;
+using testing_support::EveryWindow;
 
 namespace {
-
-struct Session {
-    FakePlatform fake;
-    core::AppState state;
-    ui::AppContext context{state, fake.platform, nullptr};
-
-    Session() {
-        testing_support::LoadFixture(state, "four_rounds.crs");
-        core::LoadHandicapFile(TARNWICK_FIXTURES "/files/handicap_with_rounds.hcp", state.handicap);
-    }
-};
 
 QString Plain(QString text) {
     return text.replace("&&", "\x01").remove('&').replace('\x01', '&');
@@ -175,52 +143,6 @@ QStringList FaultsOverEveryYear(QWidget& window, const char* listName) {
     return faults;
 }
 
-using Open = std::function<std::unique_ptr<QWidget>(ui::AppContext&)>;
-
-template <typename Window> Open Opens() {
-    return [](ui::AppContext& context) { return std::make_unique<Window>(context); };
-}
-
-struct WindowCase {
-    const char* name;
-    Open open;
-    const char* yearList = nullptr; // a list whose every entry is shown in turn
-};
-
-const std::vector<WindowCase>& Windows() {
-    static const std::vector<WindowCase> windows = {
-        {"Form1",
-         [](ui::AppContext& context) {
-             auto window = std::make_unique<ui::MainWindow>(context.state, context.platform);
-             window->resize(640, 480);
-             return std::unique_ptr<QWidget>(std::move(window));
-         }},
-        {"Form3", Opens<ui::AboutWindow>()},
-        {"Score2", Opens<ui::ScoreEntryWindow>()},
-        {"Form10", Opens<ui::ScorecardInfoWindow>()},
-        {"Form12", Opens<ui::AwardsWindow>(), "yearbox"},
-        {"Form5", Opens<ui::MajorsWindow>(), "Yearbox"},
-        {"Form7", Opens<ui::TriviaWindow>()},
-        {"Form9", Opens<ui::CourseEditWindow>()},
-        {"setup2", Opens<ui::NewCourseWindow>()},
-        {"Form13", Opens<ui::NewHandicapWindow>()},
-        {"Form4", Opens<ui::HandicapWindow>()},
-        {"Form15", Opens<ui::LastTwentyWindow>()},
-        {"HandicapHistory", Opens<ui::HandicapHistoryWindow>()},
-        {"Form8", Opens<ui::SlopeIndexConverter>()},
-        {"Form11", Opens<ui::ChartsWindow>()},
-        {"Form2", Opens<ui::HoleByHoleWindow>()},
-        {"Form6",
-         [](ui::AppContext& context) {
-             return std::unique_ptr<QWidget>(
-                 std::make_unique<ui::HolePercentagesWindow>(context, 7));
-         }},
-        {"Form14", Opens<ui::LastGamesChartWindow>()},
-        {"Stats2", Opens<ui::StatisticsWindow>()},
-    };
-    return windows;
-}
-
 } // namespace
 
 class FontFitTest : public QObject {
@@ -237,9 +159,9 @@ private slots:
     void everyTextFitsItsControl_data() {
         QTest::addColumn<int>("window");
         QTest::addColumn<double>("scale");
-        for (int i = 0; i < int(Windows().size()); ++i)
+        for (int i = 0; i < int(EveryWindow().size()); ++i)
             for (double scale : {1.0, 1.5})
-                QTest::addRow("%s at %.1f", Windows()[i].name, scale) << i << scale;
+                QTest::addRow("%s at %.1f", EveryWindow()[i].name, scale) << i << scale;
     }
 
     void everyTextFitsItsControl() {
@@ -249,8 +171,8 @@ private slots:
         font.setPointSizeF(defaultFont_.pointSizeF() * scale);
         QApplication::setFont(font);
 
-        const WindowCase& shown = Windows()[window];
-        Session session;
+        const testing_support::WindowCase& shown = EveryWindow()[window];
+        testing_support::WindowSession session;
         std::unique_ptr<QWidget> w = shown.open(session.context);
         QCOMPARE(w->objectName(), QString(shown.name));
         w->show();

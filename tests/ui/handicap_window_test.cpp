@@ -162,6 +162,40 @@ private slots:
         }
     }
 
+    // Whatever moves the cells once the window is up (the WHS line growing after a round,
+    // a larger font), the borders follow them and never run through a cell's text.
+    void theBordersFollowTheCellsAndLeaveThemClear() {
+        for (double scale : {1.0, 1.5}) {
+            const QFont defaultFont = QApplication::font();
+            QFont font = defaultFont;
+            font.setPointSizeF(font.pointSizeF() * scale);
+            QApplication::setFont(font);
+            Setup s;
+            ui::HandicapWindow w(s.context);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            for (int day = 1; day <= 6; ++day)
+                Enter(w, {QString("04/%1/1996").arg(day, 2, 10, QChar('0')), "85", "70.1", "121"});
+            QCoreApplication::processEvents();
+            auto* grid = w.findChild<platform::PictureBox*>("Picture1");
+            for (int row = 1; row <= 20; ++row) {
+                for (int column = 0; column < 4; ++column) {
+                    const QRect r = w.cell(row, column)->geometry();
+                    const QString where =
+                        QString("row %1 column %2 at %3").arg(row).arg(column).arg(scale);
+                    QVERIFY2(grid->image().pixelColor(r.center().x(), r.top() - 1) ==
+                                 QColor(128, 128, 128),
+                             qPrintable(where));
+                    for (int y = r.top(); y <= r.bottom(); ++y)
+                        for (int x = r.left(); x <= r.right(); ++x)
+                            if (grid->image().pixelColor(x, y).alpha() != 0)
+                                QFAIL(qPrintable(QString("a line through the %1").arg(where)));
+                }
+            }
+            QApplication::setFont(defaultFont);
+        }
+    }
+
     void rangeChecks_data() {
         QTest::addColumn<QString>("score");
         QTest::addColumn<QString>("rating");

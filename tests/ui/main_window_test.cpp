@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -294,6 +295,9 @@ private slots:
         fake.fileDialogs.answer(QString(TARNWICK_FIXTURES "/stats/four_rounds.crs"));
         window.openCourseCommand(false);
         const QString course = shown("CourseSummary");
+        QVERIFY2(course.contains("File: four_rounds.crs"), qPrintable(course));
+        QCOMPARE(window.findChild<QLabel*>("CourseSummary")->toolTip(),
+                 QString(TARNWICK_FIXTURES "/stats/four_rounds.crs"));
         QVERIFY2(course.contains("Course: " + QString::fromStdString(state.course.CourseName)),
                  qPrintable(course));
         QVERIFY2(course.contains("Player: " + QString::fromStdString(state.course.PlayerName)),
@@ -346,6 +350,45 @@ private slots:
                  qPrintable(shown("HandicapSummary")));
         open->close();
         QCOMPARE(window.windowTitle(), QString("Tarnwick - Version 3.0"));
+    }
+
+    // A handicap file without enough rounds has no index: the area says "NH", not 0.0.
+    void aHandicapFileWithoutAnIndexShowsNH() {
+        FakePlatform fake;
+        core::AppState state;
+        ui::MainWindow window(state, fake.platform);
+        QVERIFY(window.openHandicapFile(TARNWICK_FIXTURES "/files/new_handicap.hcp", false));
+        const QString shown = window.findChild<QLabel*>("HandicapSummary")->text();
+        QVERIFY2(shown.contains("File: new_handicap.hcp"), qPrintable(shown));
+        QVERIFY2(shown.contains("Handicap index: NH (no rounds yet)"), qPrintable(shown));
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == "Form4")
+                widget->close();
+    }
+
+    // The platform's keys for the main commands, shown beside them in the menus.
+    void theMenusCarryTheStandardKeys() {
+        FakePlatform fake;
+        core::AppState state;
+        ui::MainWindow window(state, fake.platform);
+        const std::pair<const char*, QKeySequence::StandardKey> keys[] = {
+            {"NewCourseCmd", QKeySequence::New},
+            {"Open_cmd", QKeySequence::Open},
+            {"QuitCmd", QKeySequence::Quit},
+            {"Cont_cmd", QKeySequence::HelpContents}};
+        for (const auto& [name, key] : keys)
+            QCOMPARE(window.action(name)->shortcut(), QKeySequence(key));
+        // The captions keep their access keys.
+        QCOMPARE(window.action("Open_cmd")->text(), QString("&Open a Course File"));
+
+        // Ctrl+O asks for a course file as the menu item does.
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keySequence(&window, QKeySequence(QKeySequence::Open));
+        QCOMPARE(fake.fileDialogs.asked.size(), size_t(1));
+        QCOMPARE(fake.fileDialogs.asked[0].request.title, QString("Open a COURSE File"));
+        QCOMPARE(fake.fileDialogs.asked[0].request.parent, &window);
     }
 };
 

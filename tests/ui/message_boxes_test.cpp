@@ -76,6 +76,25 @@ private slots:
                          core::MissingRatingTitle, platform::MessageButtons::YesNo);
         QVERIFY2(seen.cutLines.isEmpty(), qPrintable(seen.cutLines.join("\n")));
     }
+
+    // Enter answers a question with its default button: Yes for a question that goes on,
+    // No for one whose safe answer is No.
+    void enterGivesTheDefaultAnswer() {
+        using platform::MessageAnswer;
+        using platform::MessageButtons;
+        const std::pair<MessageButtons, MessageAnswer> cases[] = {
+            {MessageButtons::YesNo, MessageAnswer::Yes},
+            {MessageButtons::YesNoDefaultNo, MessageAnswer::No}};
+        for (const auto& [buttons, expected] : cases) {
+            QTimer::singleShot(0, [] {
+                if (QWidget* box = QApplication::activeModalWidget())
+                    QTest::keyClick(box, Qt::Key_Return);
+            });
+            QCOMPARE(platform::QtMessageBoxes().show("Remove this round?", "Remove Round",
+                                                     platform::MessageIcon::Question, buttons),
+                     expected);
+        }
+    }
 };
 
 QTEST_MAIN(MessageBoxesTest)

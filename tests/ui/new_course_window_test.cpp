@@ -12,8 +12,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using platform::MessageAnswer;
@@ -63,7 +66,7 @@ struct Setup {
     }
 
     QLineEdit* box(const QString& name) const {
-        auto* found = window->findChild<QLineEdit*>(name);
+        auto* found = typed()->findChild<QLineEdit*>(name);
         if (!found)
             qFatal("no box %s", qPrintable(name));
         return found;
@@ -75,8 +78,11 @@ struct Setup {
         QTest::keyClicks(b, keys);
     }
     void typeTees(const QString& keys) const {
-        QTest::keyClicks(window->findChild<QComboBox*>("Combo1")->lineEdit(), keys);
+        QTest::keyClicks(typed()->findChild<QComboBox*>("Combo1")->lineEdit(), keys);
     }
+    // The window the helpers type into: this one's own, or one the main window opened.
+    QWidget* typed() const { return typingInto ? typingInto.data() : window.get(); }
+    QPointer<QWidget> typingInto;
     void fillHoles() const {
         for (int h = 1; h <= 18; ++h) {
             type(ParBox(h), QString::number(Pars[h - 1]));
@@ -93,7 +99,7 @@ struct Setup {
         fillHoles();
     }
     QString path(const QString& name) const { return folder.filePath(name); }
-    void click(const char* name) const { window->findChild<QPushButton*>(name)->click(); }
+    void click(const char* name) const { typed()->findChild<QPushButton*>(name)->click(); }
     bool courseCommandsEnabled() const {
         return main.action("EditCrs")->isEnabled() && main.button("SSCommand6")->isEnabled();
     }
@@ -472,6 +478,35 @@ private slots:
         QCOMPARE(f.window->result(), int(QDialog::Rejected));
         QVERIFY(f.state.course == open);
         QVERIFY(f.fake.messages.shown.empty());
+    }
+
+    // The main window shows only what is open: a course file just written is not, until
+    // it is opened, and the status bar says so.
+    void theMainWindowShowsTheNewCourseOnceItIsOpened() {
+        Setup f;
+        QVERIFY(
+            f.main.openCourseFile(QString(TARNWICK_FIXTURES) + "/stats/four_rounds.crs", false));
+        auto summary = [&f] { return f.main.findChild<QLabel*>("CourseSummary")->text(); };
+        QVERIFY2(summary().contains("File: four_rounds.crs"), qPrintable(summary()));
+
+        f.fake.fileDialogs.answer(f.path("tarn.crs"));
+        f.fake.messages.answer(MessageAnswer::No);
+        QTimer::singleShot(0, [&f] {
+            f.typingInto = QApplication::activeModalWidget();
+            QVERIFY(f.typingInto && f.typingInto->objectName() == "setup2");
+            f.fillAll();
+            f.click("Command1");
+        });
+        f.main.openNewCourseWindow();
+        QVERIFY(QFile::exists(f.path("tarn.crs")));
+        QCOMPARE(summary(), QString());
+        QCOMPARE(f.main.statusBar()->currentMessage(),
+                 QString("Course file tarn.crs created. Open it with \"Open Course\" to enter "
+                         "rounds."));
+
+        QVERIFY(f.main.openCourseFile(f.path("tarn.crs"), false));
+        QVERIFY2(summary().contains("File: tarn.crs"), qPrintable(summary()));
+        QVERIFY2(summary().contains("Course: Tarn Hill Golf Club"), qPrintable(summary()));
     }
 
     void help() {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -209,29 +210,36 @@ private slots:
         QVERIFY(f.state.handicap == open);
     }
 
-    void theHandicapWindowOpensOnceTheWindowCloses() {
+    // "Save" shows at once that the file was made: the window closes by itself, and the
+    // handicap window opens on the new file, where it can take input.
+    void theHandicapWindowOpensAsSoonAsTheFileIsSaved() {
         FakePlatform fake;
         core::AppState state;
         ui::MainWindow main(state, fake.platform);
         QTemporaryDir folder;
         fake.fileDialogs.answer(folder.filePath("new.hcp"));
         bool formFourWhileOpen = true;
+        bool openAfterSave = true;
         QTimer::singleShot(0, [&] {
             QWidget* dialog = QApplication::activeModalWidget();
             QVERIFY(dialog && dialog->objectName() == "Form13");
             QTest::keyClicks(dialog->findChild<QLineEdit*>("Text1"), "Pat");
             QTest::keyClicks(dialog->findChild<QLineEdit*>("Text2"), "121");
-            dialog->findChild<QPushButton*>("Command1")->click();
             QWidget* handicap = main.findChild<QWidget*>("Form4");
             formFourWhileOpen = handicap && handicap->isVisible();
-            dialog->close();
+            dialog->findChild<QPushButton*>("Command1")->click();
+            openAfterSave = dialog->isVisible();
+            if (openAfterSave)
+                dialog->close();
         });
         main.openNewHandicapWindow();
         QVERIFY(!formFourWhileOpen);
+        QVERIFY(!openAfterSave);
         QWidget* handicap = main.findChild<QWidget*>("Form4");
         QVERIFY(handicap && handicap->isVisible());
         QCOMPARE(QString::fromStdString(state.handicap.HandicapFileName),
                  folder.filePath("new.hcp"));
+        QCOMPARE(main.statusBar()->currentMessage(), QString("Handicap file new.hcp created."));
     }
 
     void cancelAndOkLeaveTheOpenHandicapAsItWas() {

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -130,6 +131,8 @@ private slots:
         f.fake.messages.answer(MessageAnswer::Yes);
         Child<QPushButton>(window, "RemoveButton")->click();
         QCOMPARE(f.fake.messages.shown.back().title, "Remove Round");
+        // Enter does not remove a round: the question's default is No.
+        QCOMPARE(f.fake.messages.shown.back().buttons, platform::MessageButtons::YesNoDefaultNo);
         f.rounds.erase(f.rounds.begin() + 1);
         QCOMPARE(window.list()->rowCount(), 2);
         QCOMPARE(f.fileText(), f.expectedText());
@@ -140,6 +143,7 @@ private slots:
     // The main window's account of the open course follows a round removed in the history.
     void theMainWindowShowsTheCourseAfterARemoval() {
         Setup f;
+        f.main.setCourseCommandsEnabled(true); // the course is open
         f.main.showOpenFiles();
         auto* summary = f.main.findChild<QLabel*>("CourseSummary");
         QVERIFY2(summary->text().contains("Rounds recorded: 7"), qPrintable(summary->text()));
@@ -240,7 +244,16 @@ private slots:
         f.fake.fileDialogs.answer(csv);
         Child<QPushButton>(window, "ExportButton")->click();
         QCOMPARE(ReadAll(csv).toStdString(), core::RoundsCsv(f.rounds));
-        QCOMPARE(f.fake.fileDialogs.asked[0].request.title, "Export Rounds");
+        const platform::FileDialogRequest& asked = f.fake.fileDialogs.asked[0].request;
+        QCOMPARE(asked.title, "Export Rounds");
+        // Named after the course, and placed over the window that asks.
+        QCOMPARE(asked.fileName, "links-rounds.csv");
+        QCOMPARE(asked.parent, &window);
+        // Said in the window's own line and the main window's status bar, without a box.
+        QVERIFY(f.fake.messages.shown.empty());
+        QCOMPARE(Child<QLabel>(window, "ConfirmationLine")->accessibleName(),
+                 "3 rounds exported to rounds.csv.");
+        QCOMPARE(f.main.statusBar()->currentMessage(), "3 rounds exported to rounds.csv.");
     }
 
     void aCorrectedParIsFoldedIntoTheRoundsWhenAsked() {
@@ -268,6 +281,10 @@ private slots:
             }
             QCOMPARE(f.fileText(), core::CourseFileText(expected, core::CourseFileKind::Rewrite));
             QCOMPARE(core::LoadRoundHistory(f.file).status, core::HistoryStatus::Matches);
+            QCOMPARE(Child<QLabel>(window, "ConfirmationLine")->accessibleName(),
+                     answer == MessageAnswer::Yes
+                         ? "Statistics of the 3 rounds rebuilt and saved in links.crs."
+                         : "Saved in links.crs.");
 
             // Saving again without a change asks nothing more.
             Child<QPushButton>(window, "Command1")->click();

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -528,6 +529,11 @@ private slots:
         QVERIFY(Command(window, 3)->isEnabled());
         QVERIFY(Command(window, 5)->isEnabled());
         QVERIFY(Command(window, 7)->isEnabled());
+        // Said in a line of the window and in the main window's status bar, not in a box.
+        QCOMPARE(m.shown.size(), size_t(1));
+        QCOMPARE(window.findChild<QLabel*>("ConfirmationLine")->accessibleName(),
+                 QString("Round saved in home.crs."));
+        QCOMPARE(desk.main->statusBar()->currentMessage(), QString("Round saved in home.crs."));
 
         core::CourseState read;
         QVERIFY(core::LoadCourseFile(desk.path.toStdString(), read));
@@ -866,17 +872,127 @@ private slots:
         QCOMPARE(HandOver(window, desk.state), 83.0);
     }
 
-    void cancellingTheHandicapFileDisablesUpdateHandicap() {
+    // Without a handicap file the round is not stuck: cancelling the dialog offers to
+    // make one there, and declining leaves "Update Handicap" for another try.
+    void cancellingTheHandicapFileOffersToCreateOne() {
         Desk desk;
         ui::ScoreEntryWindow window(desk.context());
         TypeRound(window, KnownScores, KnownPutts);
         Command(window, 1)->click();
+        auto& m = desk.fake.messages;
         desk.fake.fileDialogs.answer(std::nullopt);
+        m.answer(platform::MessageAnswer::No);
         Command(window, 7)->click();
-        QVERIFY(!Command(window, 7)->isEnabled());
+        QCOMPARE(m.shown.size(), size_t(2)); // the chip-in question, then the offer
+        QCOMPARE(m.shown[1].title, QString("Update Handicap"));
+        QCOMPARE(m.shown[1].text, QString("No handicap file was chosen.\r\n\r\n"
+                                          "Create a NEW Handicap file for this round?"));
+        QCOMPARE(m.shown[1].buttons, platform::MessageButtons::YesNo);
+        QVERIFY(Command(window, 7)->isEnabled());
         QCOMPARE(desk.state.entry.PendingAdjustedScore, 0.0);
         QVERIFY(!desk.state.entry.ScoreHandicapLoaded);
-        QVERIFY(desk.fake.messages.shown.size() == 1); // only the chip-in question
+        QVERIFY(desk.state.handicap.HandicapFileName.empty());
+
+        // Yes: the new-handicap window over this one; its file takes the round at once.
+        const QString created = desk.dir.filePath("pat.hcp");
+        desk.fake.fileDialogs.answer(std::nullopt);
+        desk.fake.fileDialogs.answer(created);
+        m.answer(platform::MessageAnswer::Yes);
+        QString seen, handedOver;
+        QTimer::singleShot(0, [&] {
+            QWidget* form13 = QApplication::activeModalWidget();
+            seen = form13 ? form13->objectName() : QString();
+            if (seen != "Form13")
+                return;
+            QTest::keyClicks(form13->findChild<QLineEdit*>("Text1"), "Pat Golfer");
+            QTest::keyClicks(form13->findChild<QLineEdit*>("Text2"), "125");
+            QTimer::singleShot(0, [&] {
+                QWidget* form4 = QApplication::activeModalWidget();
+                seen += form4 ? " " + form4->objectName() : QString();
+                if (form4) {
+                    handedOver = form4->findChild<QLineEdit*>("Text2")->text();
+                    form4->close();
+                }
+            });
+            form13->findChild<QPushButton*>("Command1")->click();
+        });
+        Command(window, 7)->click();
+        QCOMPARE(seen, QString("Form13 Form4"));
+        QCOMPARE(handedOver, QString("83"));
+        QCOMPARE(QString::fromStdString(desk.state.handicap.HandicapFileName), created);
+        QVERIFY(QFile::exists(created));
+        QVERIFY(desk.state.entry.ScoreHandicapLoaded);
+        QVERIFY(!Command(window, 7)->isEnabled()); // the round was handed over
+    }
+
+    // Escape, the close button and "Done" never drop a typed round without asking, and
+    // No keeps every value typed; a failed save leaves the round typed.
+    void aTypedRoundIsNeverDiscardedWithoutAsking_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Escape") << 0;
+        QTest::newRow("close button") << 1;
+        QTest::newRow("Done") << 2;
+    }
+    void aTypedRoundIsNeverDiscardedWithoutAsking() {
+        QFETCH(int, way);
+        Desk desk;
+        ui::ScoreEntryWindow window(desk.context());
+        window.show();
+        auto leave = [&] {
+            if (way == 0)
+                QTest::keyClick(ScoreBox(window, 18), Qt::Key_Escape);
+            else if (way == 1)
+                window.close();
+            else
+                Command(window, 2)->click();
+        };
+        Holes missing = KnownScores;
+        missing[17] = 0; // hole 18 left out
+        TypeRound(window, missing, KnownPutts);
+        ScoreBox(window, 18)->clear();
+        QTest::keyClicks(Box(window, 37), "9");
+        Command(window, 1)->click(); // refused: a score is missing
+        auto& m = desk.fake.messages;
+        const size_t before = m.shown.size();
+
+        m.answer(platform::MessageAnswer::No);
+        leave();
+        QVERIFY(window.isVisible());
+        QCOMPARE(m.shown.size(), before + 1);
+        QCOMPARE(m.shown.back().title, QString("Unsaved Round"));
+        QVERIFY(m.shown.back().text.endsWith("Discard this round?"));
+        QCOMPARE(m.shown.back().buttons, platform::MessageButtons::YesNoDefaultNo);
+        QCOMPARE(ScoreBox(window, 7)->text(), QString("2"));
+        QCOMPARE(Box(window, 37)->text(), QString("9"));
+        QCOMPARE(desk.state.course.GamesRecorded, 0.0f);
+
+        m.answer(platform::MessageAnswer::Yes);
+        leave();
+        QVERIFY(!window.isVisible());
+    }
+
+    // An empty card, a saved one and a round brought in to be corrected close at once.
+    void aCardWithNothingUnsavedClosesAtOnce() {
+        for (int card = 0; card < 3; ++card) {
+            Desk desk;
+            ui::ScoreEntryWindow window(desk.context());
+            window.show();
+            if (card == 1) {
+                TypeRound(window, KnownScores, KnownPutts);
+                Command(window, 1)->click();
+            } else if (card == 2) {
+                core::TypedRound round;
+                for (int h = 1; h <= 18; ++h) {
+                    round.HoleScore[h] = KnownScores[h - 1];
+                    round.HolePutts[h] = KnownPutts[h - 1];
+                }
+                window.startCorrection(0, round);
+            }
+            const size_t before = desk.fake.messages.shown.size();
+            QTest::keyClick(ScoreBox(window, 1), Qt::Key_Escape);
+            QVERIFY2(!window.isVisible(), qPrintable(QString("card %1").arg(card)));
+            QCOMPARE(desk.fake.messages.shown.size(), before);
+        }
     }
 
     void aBadHandicapFileKeepsTheHandicapAsItWas() {

@@ -1,6 +1,7 @@
 #include "core/app/open_files_summary.h"
 
 #include "core/base/number_text.h"
+#include "core/handicap/handicap_engine.h"
 #include "core/handicap/handicap_report.h"
 
 #include <algorithm>
@@ -13,13 +14,25 @@ std::string Trimmed(const std::string& text) {
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
+std::string RoundsText(int rounds) {
+    if (rounds == 0)
+        return "no rounds yet";
+    return std::to_string(rounds) + (rounds == 1 ? " round" : " rounds");
+}
+
 } // namespace
 
-std::vector<SummaryLine> CourseSummary(const CourseState& course) {
-    if (course.CourseFileName.empty())
+std::string FileNameOf(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::vector<SummaryLine> CourseSummary(const CourseState& course, bool courseOpen) {
+    if (!courseOpen || course.CourseFileName.empty())
         return {};
     const int rounds = RoundToWhole(course.GamesRecorded);
     return {
+        {"File", FileNameOf(course.CourseFileName)},
         {"Course", course.CourseName},
         {"Tee", course.TeeName},
         {"Player", course.PlayerName},
@@ -34,11 +47,14 @@ std::vector<SummaryLine> HandicapSummary(const HandicapState& handicap) {
     if (handicap.HandicapFileName.empty())
         return {};
     // The file keeps the last rounds only; the work slot is not one of them.
-    const int kept = std::min(handicap.RoundCount, HandicapSlots - 1);
-    std::string rounds = std::to_string(kept) + (kept == 1 ? " round" : " rounds");
+    const int kept = std::clamp(handicap.RoundCount, 0, HandicapSlots - 1);
+    // Below the rounds the index needs, its 0.0 is no index at all.
+    const std::string index =
+        CountingNumber(kept) > 0 ? Trimmed(HandicapIndexText(handicap)) : std::string("NH");
     return {
+        {"File", FileNameOf(handicap.HandicapFileName)},
         {"Player", handicap.HandicapPlayerName},
-        {"Handicap index", Trimmed(HandicapIndexText(handicap)) + " (" + rounds + ")"},
+        {"Handicap index", index + " (" + RoundsText(kept) + ")"},
     };
 }
 

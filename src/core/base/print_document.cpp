@@ -1,5 +1,6 @@
 #include "core/base/print_document.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace core {
@@ -77,6 +78,22 @@ PrintDocument& PrintDocument::emptyLines(int count) {
     return *this;
 }
 
+PrintDocument& PrintDocument::keepTogether() {
+    if (lineOpen_)
+        endLine();
+    keptFrom_ = lines_.size();
+    return *this;
+}
+
+PrintDocument& PrintDocument::endKeepTogether() {
+    if (lineOpen_)
+        endLine();
+    if (keptFrom_ && *keptFrom_ < lines_.size())
+        lines_[*keptFrom_].keptWithNext = static_cast<int>(lines_.size() - *keptFrom_ - 1);
+    keptFrom_.reset();
+    return *this;
+}
+
 PrintDocument& PrintDocument::bold(bool on) {
     bold_ = on;
     return *this;
@@ -110,6 +127,35 @@ std::string PrintDocument::plainText() const {
         text += '\n';
     }
     return text;
+}
+
+std::vector<std::size_t> PageStarts(const PrintDocument& document,
+                                    const std::vector<double>& lineHeights, double pageHeight) {
+    const std::vector<PrintLine>& lines = document.lines();
+    std::vector<std::size_t> starts;
+    if (lines.empty())
+        return starts;
+    starts.push_back(0);
+    double y = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double height = i < lineHeights.size() ? lineHeights[i] : 0;
+        double needed = height;
+        if (lines[i].keptWithNext > 0) {
+            const std::size_t last =
+                std::min(lines.size() - 1, i + static_cast<std::size_t>(lines[i].keptWithNext));
+            for (std::size_t k = i + 1; k <= last && k < lineHeights.size(); ++k)
+                needed += lineHeights[k];
+            // A block taller than a page breaks where it must.
+            if (needed > pageHeight)
+                needed = height;
+        }
+        if (y > 0 && y + needed > pageHeight) {
+            starts.push_back(i);
+            y = 0;
+        }
+        y += height;
+    }
+    return starts;
 }
 
 } // namespace core

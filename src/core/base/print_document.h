@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,9 @@ struct PrintSpan {
 
 struct PrintLine {
     std::vector<PrintSpan> spans;
+    // How many of the lines after this one go on the same page with it: a table's rows
+    // with its heading.
+    int keptWithNext = 0;
 };
 
 class PrintDocument {
@@ -36,6 +41,11 @@ public:
     PrintDocument& emptyLines(int count);
     PrintDocument& bold(bool on);
     PrintDocument& fontSize(int size);
+
+    // The lines from keepTogether() to endKeepTogether() are printed on one page when
+    // they fit on one: a page break comes before them rather than among them.
+    PrintDocument& keepTogether();
+    PrintDocument& endKeepTogether();
 
     // Ends the document; a line still open is finished first.
     void end();
@@ -60,7 +70,14 @@ private:
     int fontSize_ = 0;
     bool ended_ = false;
     std::string name_;
+    std::optional<std::size_t> keptFrom_;
 };
+
+// The first line of each page, for lines of the given heights on pages of the given
+// height: a line that does not fit begins a page, and so does a block kept together
+// that does not fit where it would start, unless even a page of its own is too small.
+std::vector<std::size_t> PageStarts(const PrintDocument& document,
+                                    const std::vector<double>& lineHeights, double pageHeight);
 
 // "Tarnwick - WHAT - SUBJECT", or "Tarnwick - WHAT" when there is no subject.
 std::string DocumentName(std::string_view what, std::string_view subject);

@@ -52,7 +52,9 @@ void ParAverageLine(PrintDocument& doc, const RoundFigures& f, int par) {
 PrintDocument ScorecardDocument(const CourseState& course, const TypedRound& round,
                                 const RoundFigures& f, const ScorecardInfo& info) {
     PrintDocument doc;
-    doc.setName(DocumentName("Scorecard", course.CourseName));
+    // The round's date in the name keeps one card's PDF from taking the place of another's.
+    doc.setName(DocumentName("Scorecard", course.CourseName) + " - " +
+                FormatDate(round.EntryDate, "yyyy-mm-dd"));
     doc.line(1, "'");
     doc.emptyLines(3);
     doc.bold(true);

@@ -42,6 +42,16 @@ std::string WholeNumberRange() {
 
 } // namespace
 
+bool CourseEditSession::hasUnsavedEdits(const CourseState& course) const {
+    for (int h = 1; h <= HoleCount; ++h)
+        if (course.HolePar[h] != saved_.HolePar[h] || course.HoleYards[h] != saved_.HoleYards[h] ||
+            course.HoleHandicap[h] != saved_.HoleHandicap[h])
+            return true;
+    return course.CourseRating != saved_.CourseRating || course.CourseSlope != saved_.CourseSlope ||
+           course.PlayerName != saved_.PlayerName || course.CourseName != saved_.CourseName ||
+           course.TeeName != saved_.TeeName;
+}
+
 std::optional<CourseEditRefusal> CheckEditedCourse(const CourseState& course) {
     for (int h = 1; h <= HoleCount; ++h)
         if (course.HoleYards[h] > HighestYardage)

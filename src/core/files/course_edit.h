@@ -33,6 +33,23 @@ std::optional<CourseEditRefusal> CheckEditedCourse(const CourseState& course);
 std::string CourseEditRefusalMessage(const CourseEditRefusal& refusal, std::string_view boxText);
 std::string CourseEditRefusalTitle(const CourseEditRefusal& refusal);
 
+// What the course-edit window was opened on, or last saved: "Cancel" goes back to it, and
+// "OK" leaves nothing typed since unsaved. Only the window's own fields count as edits:
+// the holes, the two ratings and the three names.
+class CourseEditSession {
+public:
+    explicit CourseEditSession(const CourseState& course) : saved_(course) {}
+
+    bool hasUnsavedEdits(const CourseState& course) const;
+    // The course was written as it is now.
+    void saved(const CourseState& course) { saved_ = course; }
+    // Puts the course back as it was last read or written, statistics included.
+    void restore(CourseState& course) const { course = saved_; }
+
+private:
+    CourseState saved_;
+};
+
 // Counts the length classes again and rewrites the file: a course without rounds keeps
 // zeros for its statistics, one with rounds is rewritten whole, and a journal of its
 // rounds is kept describing it.

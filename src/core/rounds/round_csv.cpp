@@ -195,4 +195,13 @@ FileResult WriteRoundsCsv(const std::string& path, const std::vector<TypedRound>
     return WriteFileAtomically(path, RoundsCsv(rounds));
 }
 
+std::string RoundsCsvFileName(const std::string& courseFileName) {
+    std::string name = courseFileName.substr(courseFileName.find_last_of('/') + 1);
+    if (std::size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0)
+        name.erase(dot);
+    if (name.empty())
+        name = "course";
+    return name + "-rounds.csv";
+}
+
 } // namespace core

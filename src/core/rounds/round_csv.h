@@ -31,6 +31,10 @@ std::variant<TypedRound, std::string> ParseRoundCsvRow(std::string_view line);
 std::variant<std::vector<TypedRound>, std::string>
 ParseRoundsCsv(std::string_view text, std::string_view fileName, int fairwaysOnCourse = HoleCount);
 
+// The name "Export Rounds..." proposes for a course file's rounds: "links-rounds.csv"
+// for ".../links.crs".
+std::string RoundsCsvFileName(const std::string& courseFileName);
+
 // Writes the rounds, header first, to a file (atomically).
 FileResult WriteRoundsCsv(const std::string& path, const std::vector<TypedRound>& rounds);
 

@@ -219,9 +219,11 @@ void AveragesReport(PrintDocument& doc, const CourseState& c) {
     }
 }
 
-// The heading of the best-to-worst ranking, and the ranking itself.
+// The heading of the best-to-worst ranking, and the ranking itself. The heading begins a
+// block that the rows end: the ranking goes on one page.
 HoleRanking RankingHeading(PrintDocument& doc, const CourseState& c) {
-    doc.emptyLines(2).bold(true).line(LeftColumn, "HOLES BEST TO WORST").emptyLines(1).bold(false);
+    doc.emptyLines(2).keepTogether();
+    doc.bold(true).line(LeftColumn, "HOLES BEST TO WORST").emptyLines(1).bold(false);
     doc.bold(true).line(LeftColumn, "Hole   Hdcp  Plus/Minus").bold(false);
     return RankHoles(c);
 }
@@ -233,6 +235,8 @@ void HoleByHoleReport(PrintDocument& doc, const CourseState& c) {
     doc.line(LeftColumn, Period(c, "From "));
     doc.bold(false).emptyLines(2);
 
+    // The table of the holes goes on one page with its heading.
+    doc.keepTogether();
     doc.tab(22).text("DblEag").tab(32).text("Eag").tab(39).text("Brd").tab(46).text("Par");
     doc.tab(53).text("Bgy").tab(60).text("Oth").tab(67).text("Avg").endLine().emptyLines(1);
     for (int h = 1; h <= HoleCount; ++h) {
@@ -247,6 +251,7 @@ void HoleByHoleReport(PrintDocument& doc, const CourseState& c) {
             FormatNumber(static_cast<float>(c.HoleStrokes[h]) / c.GamesRecorded, "    #0.00"));
         doc.endLine();
     }
+    doc.endKeepTogether();
 
     HoleRanking ranking = RankingHeading(doc, c);
     for (int r = 1; r <= HoleCount; ++r) {
@@ -254,6 +259,7 @@ void HoleByHoleReport(PrintDocument& doc, const CourseState& c) {
         doc.tab(19).text(FormatNumber(ranking.handicap[r], "##"));
         doc.tab(28).text(FormatNumber(ranking.value[r], "#0.00")).endLine();
     }
+    doc.endKeepTogether();
 }
 
 } // namespace
@@ -305,6 +311,7 @@ PrintDocument BuildHoleByHolePrintout(const CourseState& c) {
     Identity(doc, c);
     doc.line(LeftColumn, Period(c, "From "));
     doc.bold(false).emptyLines(2);
+    doc.keepTogether();
     doc.line(LeftColumn, "         DblEag  Eag   Brd  Par   Bgy   Oth     Avg").emptyLines(1);
     for (int h = 1; h <= HoleCount; ++h) {
         const auto& results = c.HoleResults[h];
@@ -317,11 +324,13 @@ PrintDocument BuildHoleByHolePrintout(const CourseState& c) {
             FormatNumber(static_cast<float>(c.HoleStrokes[h]) / c.GamesRecorded, "    #0.00"));
         doc.line(LeftColumn, text);
     }
+    doc.endKeepTogether();
     HoleRanking ranking = RankingHeading(doc, c);
     for (int r = 1; r <= HoleCount; ++r)
         doc.line(LeftColumn, Field(1, 2, FormatNumber(ranking.hole[r], "##")) +
                                  Field(3, 4, FormatNumber(ranking.handicap[r], "##")) +
                                  Field(5, 5, FormatNumber(ranking.value[r], "#0.00")));
+    doc.endKeepTogether();
     doc.end();
     return doc;
 }

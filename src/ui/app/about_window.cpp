@@ -14,10 +14,7 @@ namespace ui {
 namespace {
 
 void MakeWhite(QWidget* widget) {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
+    UseFixedBackground(*widget, Qt::white);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // Main-window commands of the course and handicap files.
 #include "ui/app/main_window.h"
 
+#include "core/app/open_files_summary.h"
 #include "core/app/recent_files.h"
 #include "core/files/course_file.h"
 #include "core/handicap/handicap_file.h"
+#include "ui/app/confirmation.h"
 #include "ui/app/qt_text.h"
 #include "ui/files/course_edit_window.h"
 #include "ui/files/new_course_window.h"
@@ -22,8 +24,10 @@ namespace {
 const QString CourseKind = "crs";
 const QString HandicapKind = "hcp";
 
-platform::FileDialogRequest OpenRequest(const QString& title, const QString& filter) {
+platform::FileDialogRequest OpenRequest(QWidget* parent, const QString& title,
+                                        const QString& filter) {
     platform::FileDialogRequest request;
+    request.parent = parent;
     request.title = title;
     request.filter = filter;
     request.flags = platform::DialogFlag::ForOpening;
@@ -34,7 +38,7 @@ platform::FileDialogRequest OpenRequest(const QString& title, const QString& fil
 
 void MainWindow::openCourseCommand(bool menuVariant) {
     std::optional<QString> path = context_.platform.fileDialogs.openFile(
-        OpenRequest("Open a COURSE File", "Course Files (*.crs)|*.crs|All Files (*.*)|*.*|"));
+        OpenRequest(this, "Open a COURSE File", "Course Files (*.crs)|*.crs|All Files (*.*)|*.*|"));
     if (!path || path->isEmpty())
         return;
     openCourseFile(*path, menuVariant);
@@ -68,8 +72,9 @@ bool MainWindow::openCourseFile(const QString& path, bool menuVariant) {
 }
 
 void MainWindow::openHandicapCommand(bool menuVariant) {
-    std::optional<QString> path = context_.platform.fileDialogs.openFile(OpenRequest(
-        "Open an existing HANDICAP File", "Handicap files (*.hcp)|*.hcp|All Files (*.*)|*.*|"));
+    std::optional<QString> path = context_.platform.fileDialogs.openFile(
+        OpenRequest(this, "Open an existing HANDICAP File",
+                    "Handicap files (*.hcp)|*.hcp|All Files (*.*)|*.*|"));
     if (!path || path->isEmpty())
         return;
     openHandicapFile(*path, menuVariant);
@@ -165,6 +170,11 @@ void MainWindow::openNewCourseWindow() {
     connect(&window, &NewCourseWindow::courseWritten, this, [this] {
         disableCourseCommandsAfterNewCourse();
         showOpenFiles();
+        // The new file is not open yet: say how to go on.
+        Confirm(context_, nullptr,
+                "Course file " +
+                    PathFromCore(core::FileNameOf(context_.state.course.CourseFileName)) +
+                    " created. Open it with \"Open Course\" to enter rounds.");
     });
     window.exec();
 }
@@ -172,6 +182,8 @@ void MainWindow::openNewCourseWindow() {
 void MainWindow::openCourseEditWindow() {
     CourseEditWindow window(context_, this);
     window.exec();
+    // Saved or put back, the course is what its file holds.
+    showOpenFiles();
 }
 
 void MainWindow::openNewHandicapWindow() {

@@ -44,7 +44,13 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 QPushButton* MakeStepButton(QWidget* parent, const QString& name, const QString& caption) {
     QPushButton* button = MakeButton(parent, name, caption);
     // A style's minimum width is made for words; three characters' room is plenty here.
-    button->setFixedWidth(button->fontMetrics().horizontalAdvance(caption) * 3 + 12);
+    // The room is that of the widest of the step captions, so that "+" and "-" side by
+    // side are as wide as each other.
+    const QFontMetrics metrics = button->fontMetrics();
+    const int character =
+        std::max({metrics.horizontalAdvance(caption), metrics.horizontalAdvance(QLatin1Char('+')),
+                  metrics.horizontalAdvance(QLatin1Char('-'))});
+    button->setFixedWidth(character * 3 + 12);
     return button;
 }
 
@@ -53,6 +59,13 @@ platform::ThreeDButton* MakeThreeDButton(QWidget* parent, const QString& name,
     auto* button = new platform::ThreeDButton(caption, parent);
     button->setObjectName(name);
     return button;
+}
+
+void GiveStandardKey(QAbstractButton& button, QKeySequence::StandardKey key) {
+    const QKeySequence sequence(key);
+    button.setShortcut(sequence);
+    button.setToolTip(QString(button.text()).remove('&') + " (" +
+                      sequence.toString(QKeySequence::NativeText) + ")");
 }
 
 void ScaleToFitTexts(QWidget& window) {

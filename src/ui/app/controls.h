@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QRect>
 #include <QString>
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +28,10 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 QPushButton* MakeStepButton(QWidget* parent, const QString& name, const QString& caption);
 platform::ThreeDButton* MakeThreeDButton(QWidget* parent, const QString& name,
                                          const QString& caption);
+
+// Gives a button the desktop's own key for its command (Ctrl+P for printing), named in
+// its tooltip since a button, unlike a menu item, does not show it.
+void GiveStandardKey(QAbstractButton& button, QKeySequence::StandardKey key);
 
 QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);

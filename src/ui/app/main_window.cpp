@@ -3,6 +3,7 @@
 #include "core/app/open_files_summary.h"
 #include "core/app/program_version.h"
 #include "core/app/twips.h"
+#include "core/handicap/handicap_systems.h"
 #include "platform/three_d_button.h"
 #include "ui/app/controls.h"
 #include "ui/app/qt_text.h"
@@ -13,8 +14,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QThread>
 
 namespace ui {
@@ -38,24 +41,20 @@ MainWindow::MainWindow(core::AppState& state, platform::Platform& platform)
 
     auto* surface = new QWidget(this);
     surface->setObjectName("Surface");
-    QPalette palette = surface->palette();
-    palette.setColor(QPalette::Window, DarkGreen);
-    surface->setPalette(palette);
-    surface->setAutoFillBackground(true);
+    UseFixedBackground(*surface, DarkGreen);
     setCentralWidget(surface);
 
     buildToolbar();
     buildMenus();
     buildOpenFilesPanel();
+    // Where commands say what they did (ui/app/confirmation.h).
+    statusBar()->setObjectName("StatusBar");
 }
 
 void MainWindow::buildOpenFilesPanel() {
+    // White on the green, as the surface gives its texts.
     auto label = [this](const QString& name) {
-        QLabel* summary = MakeLabel(centralWidget(), name, QString(), Qt::AlignLeft | Qt::AlignTop);
-        QPalette palette = summary->palette();
-        palette.setColor(QPalette::WindowText, Qt::white);
-        summary->setPalette(palette);
-        return summary;
+        return MakeLabel(centralWidget(), name, QString(), Qt::AlignLeft | Qt::AlignTop);
     };
     courseSummary_ = label("CourseSummary");
     handicapSummary_ = label("HandicapSummary");
@@ -70,26 +69,33 @@ void MainWindow::buildOpenFilesPanel() {
 }
 
 void MainWindow::showOpenFiles() {
-    auto text = [](const QString& heading, const std::vector<core::SummaryLine>& lines) {
-        if (lines.empty())
-            return QString();
-        QStringList rows{heading};
+    auto show = [](QLabel* summary, const QString& heading,
+                   const std::vector<core::SummaryLine>& lines, const std::string& path) {
+        QStringList rows;
+        if (!lines.empty())
+            rows << heading;
         for (const core::SummaryLine& line : lines)
             rows << ToQString(line.caption) + ": " + ToQString(line.value);
-        return rows.join('\n');
+        summary->setText(rows.join('\n'));
+        summary->setToolTip(lines.empty() ? QString() : PathFromCore(path));
+        // What is not open takes no room: the other file's account starts at the left.
+        summary->setHidden(lines.empty());
+        return !lines.empty();
     };
-    courseSummary_->setText(text("Course file", core::CourseSummary(context_.state.course)));
-    handicapSummary_->setText(
-        text("Handicap file", core::HandicapSummary(context_.state.handicap)));
+    show(courseSummary_, "Course file", core::CourseSummary(context_.state.course, courseOpen_),
+         context_.state.course.CourseFileName);
+    if (show(handicapSummary_, "Handicap file", core::HandicapSummary(context_.state.handicap),
+             context_.state.handicap.HandicapFileName))
+        handicapSummary_->setToolTip(handicapSummary_->toolTip() +
+                                     "\nHandicap index: " + ToQString(core::SlopeIndexNote));
 }
 
 void MainWindow::buildToolbar() {
     toolbar_ = new QWidget(centralWidget());
     toolbar_->setObjectName("Picture1");
+    // One tone with its buttons, in the theme's colour of buttons.
+    toolbar_->setBackgroundRole(QPalette::Button);
     toolbar_->setAutoFillBackground(true);
-    QPalette strip = toolbar_->palette();
-    strip.setColor(QPalette::Window, QColor(192, 192, 192));
-    toolbar_->setPalette(strip);
     toolbar_->setGeometry(0, 0, width(), core::TwipsToPixels(855) + 4);
     toolbar_->setFixedHeight(toolbar_->height());
 
@@ -164,11 +170,13 @@ void MainWindow::buildMenus() {
     };
 
     QMenu* course = menu("FileCmd", "&Course");
-    connect(addItem(course, "NewCourseCmd", "&New Course SetUp"), &QAction::triggered, this,
-            &MainWindow::openNewCourseWindow);
+    QAction* newCourse = addItem(course, "NewCourseCmd", "&New Course SetUp");
+    newCourse->setShortcut(QKeySequence::New);
+    connect(newCourse, &QAction::triggered, this, &MainWindow::openNewCourseWindow);
     addSeparator(course, "sepbar8");
-    connect(addItem(course, "Open_cmd", "&Open a Course File"), &QAction::triggered, this,
-            [this] { openCourseCommand(true); });
+    QAction* openCourse = addItem(course, "Open_cmd", "&Open a Course File");
+    openCourse->setShortcut(QKeySequence::Open);
+    connect(openCourse, &QAction::triggered, this, [this] { openCourseCommand(true); });
     connect(addItem(course, "EditCrs", "Edit Course Speci&fications"), &QAction::triggered, this,
             &MainWindow::openCourseEditWindow);
     addSeparator(course, "SepBar2");
@@ -177,7 +185,9 @@ void MainWindow::buildMenus() {
     trivia->setChecked(true);
     connect(trivia, &QAction::triggered, this, &MainWindow::toggleTrivia);
     addSeparator(course, "SepBar5");
-    connect(addItem(course, "QuitCmd", "&Quit"), &QAction::triggered, this, &MainWindow::quit);
+    QAction* quitItem = addItem(course, "QuitCmd", "&Quit");
+    quitItem->setShortcut(QKeySequence::Quit);
+    connect(quitItem, &QAction::triggered, this, &MainWindow::quit);
     recentMenus_["crs"] = course;
     showRecentFiles("crs");
 
@@ -228,8 +238,9 @@ void MainWindow::buildMenus() {
             [this] { printReport(Report::HoleByHole); });
 
     QMenu* help = menu("GoHomeCmd", "&Help");
-    connect(addItem(help, "Cont_cmd", "Contents"), &QAction::triggered, this,
-            &MainWindow::showHelpContents);
+    QAction* contents = addItem(help, "Cont_cmd", "Contents");
+    contents->setShortcut(QKeySequence::HelpContents);
+    connect(contents, &QAction::triggered, this, &MainWindow::showHelpContents);
     addSeparator(help, "Sepbar3");
     connect(addItem(help, "AboutCmd", "&About"), &QAction::triggered, this,
             &MainWindow::openAboutWindow);
@@ -266,6 +277,7 @@ void MainWindow::startUp() {
 }
 
 void MainWindow::setCourseCommandsEnabled(bool enabled) {
+    courseOpen_ = enabled;
     for (const QString& name : CourseMenuItems)
         action(name)->setEnabled(enabled);
     for (const QString& name : CourseButtons)

@@ -112,6 +112,7 @@ private:
     QString helpFilePath_;
     QString helpFileSetting_;
     bool quitting_ = false;
+    bool courseOpen_ = false; // the course commands are enabled for the course in the state
 
     // Modeless windows, refreshed in place when asked to open again.
     QPointer<QWidget> handicapWindow_;

@@ -1,6 +1,7 @@
 #include "ui/app/window_routines.h"
 
 #include "core/app/sound_flags.h"
+#include "core/app/text_contrast.h"
 #include "core/app/twips.h"
 #include "platform/picture_box.h"
 
@@ -27,11 +28,32 @@ void DrawEdge(platform::PictureBox& target, const core::SunkenEdge& edge) {
 
 } // namespace
 
-void UseLightGrey(QWidget& widget) {
+QColor ReadableTextOn(const QColor& background) {
+    core::Rgb text =
+        core::ReadableTextOn({background.red(), background.green(), background.blue()});
+    return {text.red, text.green, text.blue};
+}
+
+void UseFixedBackground(QWidget& widget, const QColor& background, QPalette::ColorRole role) {
+    const QPalette::ColorRole textRole =
+        role == QPalette::Base ? QPalette::Text : QPalette::WindowText;
+    const QColor text = ReadableTextOn(background);
+    // A greyed text keeps to the same side of the background, less strongly.
+    const QColor greyed = QColor::fromRgbF(float(text.redF() * 0.6 + background.redF() * 0.4),
+                                           float(text.greenF() * 0.6 + background.greenF() * 0.4),
+                                           float(text.blueF() * 0.6 + background.blueF() * 0.4));
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, LightGrey);
+    palette.setColor(role, background);
+    palette.setColor(QPalette::Active, textRole, text);
+    palette.setColor(QPalette::Inactive, textRole, text);
+    palette.setColor(QPalette::Disabled, textRole, greyed);
     widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
+    if (role == QPalette::Window)
+        widget.setAutoFillBackground(true);
+}
+
+void UseLightGrey(QWidget& widget) {
+    UseFixedBackground(widget, LightGrey);
 }
 
 QRect TwipsRect(int left, int top, int width, int height) {

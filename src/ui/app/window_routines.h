@@ -3,6 +3,7 @@
 #include "ui/app/app_context.h"
 
 #include <QColor>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 
@@ -19,6 +20,14 @@ namespace ui {
 inline const QColor ShadowColor{128, 128, 128};
 inline const QColor LightColor{255, 255, 255};
 inline const QColor LightGrey{192, 192, 192}; // the face of the program's dialogs
+
+// Gives a widget a background of its own whatever the desktop's theme, and text that
+// reads on it: black on a light colour, white on a dark one. `role` is the background
+// painted: Window for the widget itself, Base for the inside of lists and boxes.
+void UseFixedBackground(QWidget& widget, const QColor& background,
+                        QPalette::ColorRole role = QPalette::Window);
+// The text colour UseFixedBackground gives.
+QColor ReadableTextOn(const QColor& background);
 
 // Gives a window the light-grey face of the program's dialogs.
 void UseLightGrey(QWidget& widget);

@@ -1,6 +1,8 @@
 // The score-entry window correcting a round of the course's history.
+#include "core/app/open_files_summary.h"
 #include "core/base/number_text.h"
 #include "core/rounds/round_history.h"
+#include "ui/app/confirmation.h"
 #include "ui/app/qt_text.h"
 #include "ui/entry/score_entry_window.h"
 
@@ -66,6 +68,10 @@ void ScoreEntryWindow::saveCorrection() {
     }
     savedRound_ = round_;
     savedFigures_ = outcome.figures;
+    typedUnsaved_ = false;
+    Confirm(context_, confirmation_,
+            "Correction saved in " +
+                PathFromCore(core::FileNameOf(context_.state.course.CourseFileName)) + ".");
     showPanels(outcome.figures);
     printButton_->setEnabled(true);
     saveButton_->setEnabled(false);

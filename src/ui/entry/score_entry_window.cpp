@@ -1,5 +1,6 @@
 #include "ui/entry/score_entry_window.h"
 
+#include "core/app/open_files_summary.h"
 #include "core/base/day_number.h"
 #include "core/base/entry_date.h"
 #include "core/base/number_text.h"
@@ -10,6 +11,7 @@
 #include "core/handicap/whs_entry.h"
 #include "core/rounds/round_history.h"
 #include "platform/three_d_button.h"
+#include "ui/app/confirmation.h"
 #include "ui/app/controls.h"
 #include "ui/app/key_filters.h"
 #include "ui/app/qt_text.h"
@@ -17,6 +19,7 @@
 #include "ui/app/window_routines.h"
 #include "ui/entry/scorecard_info_window.h"
 #include "ui/files/file_change_question.h"
+#include "ui/files/new_handicap_window.h"
 #include "ui/handicap/open_handicap_window.h"
 
 #include <QFrame>
@@ -78,12 +81,16 @@ void ScoreEntryWindow::build() {
 
     // Date.
     auto* dateRow = new QHBoxLayout;
-    dateRow->addWidget(MakeLabel(this, "Label55", "Date:"));
+    QLabel* dateCaption = MakeLabel(this, "Label55", "Date:");
+    dateRow->addWidget(dateCaption);
     dateBox_ = MakeBox(this, "Text39", 10);
     dateBox_->setAlignment(centre);
+    dateCaption->setBuddy(dateBox_);
     dateRow->addWidget(dateBox_);
     plusButton_ = MakeStepButton(this, "Command4", "+");
     minusButton_ = MakeStepButton(this, "Command6", "-");
+    plusButton_->setAccessibleName("Next day");
+    minusButton_->setAccessibleName("Previous day");
     dateRow->addWidget(plusButton_);
     dateRow->addWidget(minusButton_);
     dateRow->addStretch();
@@ -120,6 +127,8 @@ void ScoreEntryWindow::build() {
         int scoreRow = front ? 1 : BackTop + 1;
         scoreBoxes_[h] = holeBox("Text" + QString::number(scoreNumber));
         puttBoxes_[h] = holeBox("Text" + QString::number(puttNumber));
+        scoreBoxes_[h]->setAccessibleName(QString("Hole %1 strokes").arg(h));
+        puttBoxes_[h]->setAccessibleName(QString("Hole %1 putts").arg(h));
         card->addWidget(scoreBoxes_[h], scoreRow, column);
         card->addWidget(puttBoxes_[h], scoreRow + 1, column);
         FilterDigits(*scoreBoxes_[h], 0, 99);
@@ -146,8 +155,10 @@ void ScoreEntryWindow::build() {
     auto* optional = new QGridLayout;
     auto optionalBox = [&](int row, const QString& labelName, const QString& caption,
                            const QString& boxName) {
-        optional->addWidget(MakeLabel(this, labelName, caption), row, 0);
+        QLabel* label = MakeLabel(this, labelName, caption);
+        optional->addWidget(label, row, 0);
         QLineEdit* box = MakeBox(this, boxName, 4);
+        label->setBuddy(box);
         optional->addWidget(box, row, 1);
         return box;
     };
@@ -171,6 +182,8 @@ void ScoreEntryWindow::build() {
 
     sandHelpButton_ = MakeThreeDButton(this, "SSCommand1", "");
     sandHelpButton_->setPicture(Picture("sand"));
+    sandHelpButton_->setAccessibleName("How to enter sand shot totals");
+    sandHelpButton_->setToolTip("How to enter sand shot totals");
     optional->addWidget(sandHelpButton_, 2, 2, 2, 1, Qt::AlignCenter);
     optional->setRowStretch(5, 1);
 
@@ -235,9 +248,12 @@ void ScoreEntryWindow::build() {
     saveButton_ = command("Command1", "Save");
     nextScoreButton_ = command("Command3", "Next Score");
     printButton_ = command("Command5", "Print");
+    GiveStandardKey(*printButton_, QKeySequence::Print);
     updateHandicapButton_ = command("Command7", "Update Handicap");
     doneButton_ = command("Command2", "Done");
-    commands->addStretch();
+    confirmation_ = new ConfirmationLine(this);
+    commands->addSpacing(fontMetrics().averageCharWidth() * 2);
+    commands->addWidget(confirmation_, 1);
 
     auto* lower = new QHBoxLayout;
     lower->addLayout(optional);
@@ -268,6 +284,17 @@ void ScoreEntryWindow::build() {
     connect(minusButton_, &QPushButton::clicked, this, &ScoreEntryWindow::previousDay);
     connect(sandHelpButton_, &QToolButton::clicked, this, &ScoreEntryWindow::explainSandEntries);
     connect(dateBox_, &QLineEdit::textChanged, this, &ScoreEntryWindow::validateRoundDate);
+
+    // Only what the user types counts as typed: filling the boxes in does not.
+    QList<QLineEdit*> entryBoxes = {fairwaysBox_, penaltiesBox_, sandShotsBox_, sandSavesBox_,
+                                    attemptsBox_};
+    for (int h = 1; h <= core::HoleCount; ++h)
+        entryBoxes << scoreBoxes_[h] << puttBoxes_[h];
+    for (QLineEdit* box : entryBoxes)
+        connect(box, &QLineEdit::textEdited, this, [this] {
+            if (saveButton_->isEnabled())
+                typedUnsaved_ = true;
+        });
 
     // Tab order: all the scores, then all the putts, the optional figures, the two main
     // commands, and the date last.
@@ -401,6 +428,9 @@ void ScoreEntryWindow::save() {
 
     savedRound_ = round_;
     savedFigures_ = outcome.figures;
+    typedUnsaved_ = false;
+    Confirm(context_, confirmation_,
+            "Round saved in " + PathFromCore(core::FileNameOf(course.CourseFileName)) + ".");
     emit roundSaved();
     for (size_t i = 0; i < outcome.holesInOne.size(); ++i) {
         PlaySoundIfDevice(context_, "crowd.wav");
@@ -466,6 +496,7 @@ void ScoreEntryWindow::clearRound() {
         box->clear();
     }
     round_ = core::TypedRound{};
+    typedUnsaved_ = false;
     for (QLabel* label : {frontScoreLabel_, frontPuttsLabel_, backScoreLabel_, backPuttsLabel_,
                           totalScoreLabel_, totalPuttsLabel_})
         label->clear();
@@ -486,9 +517,27 @@ void ScoreEntryWindow::nextScore() {
 }
 
 void ScoreEntryWindow::done() {
+    if (!mayDiscardTypedRound())
+        return;
     clearRound();
     context_.state.entry.ScoreHandicapLoaded = false;
     accept();
+}
+
+void ScoreEntryWindow::reject() {
+    if (!mayDiscardTypedRound())
+        return;
+    QDialog::reject();
+}
+
+bool ScoreEntryWindow::mayDiscardTypedRound() {
+    if (!typedUnsaved_)
+        return true;
+    return context_.platform.messages.show("The round typed in this window has not been saved." +
+                                               LineBreak + LineBreak + "Discard this round?",
+                                           "Unsaved Round", MessageIcon::Question,
+                                           MessageButtons::YesNoDefaultNo) ==
+           platform::MessageAnswer::Yes;
 }
 
 void ScoreEntryWindow::printScorecard() {
@@ -508,28 +557,33 @@ void ScoreEntryWindow::handOverToHandicap() {
     core::EntryState& entry = context_.state.entry;
     if (!entry.ScoreHandicapLoaded) {
         platform::FileDialogRequest request;
+        request.parent = this;
         request.title = "Open an existing HANDICAP File";
         request.filter = "Handicap files (*.hcp)|*.hcp|";
         request.flags = platform::DialogFlag::ForOpening;
         std::optional<QString> path = context_.platform.fileDialogs.openFile(request);
         if (!path || path->isEmpty()) {
-            updateHandicapButton_->setEnabled(false);
-            return;
+            // Without a handicap file the round has nowhere to go: one can be made here,
+            // and otherwise the command stays for another try.
+            if (!offerNewHandicapFile())
+                return;
+        } else {
+            // Read into a fresh state, so that a bad file leaves the handicap as it was.
+            core::HandicapState loaded;
+            core::FileStamp stamp;
+            core::FileResult read = core::LoadHandicapFile(PathForCore(*path), loaded, &stamp);
+            if (!read) {
+                context_.platform.messages.beep();
+                context_.platform.messages.show("Unable to open this handicap file." + LineBreak +
+                                                    LineBreak + ToQString(read.error) + LineBreak +
+                                                    LineBreak +
+                                                    "The handicap has not been changed.",
+                                                "Handicap File Error", MessageIcon::Critical);
+                return;
+            }
+            context_.state.handicap = std::move(loaded);
+            context_.state.handicapFileStamp = stamp;
         }
-        // Read into a fresh state, so that a bad file leaves the handicap as it was.
-        core::HandicapState loaded;
-        core::FileStamp stamp;
-        core::FileResult read = core::LoadHandicapFile(PathForCore(*path), loaded, &stamp);
-        if (!read) {
-            context_.platform.messages.beep();
-            context_.platform.messages.show("Unable to open this handicap file." + LineBreak +
-                                                LineBreak + ToQString(read.error) + LineBreak +
-                                                LineBreak + "The handicap has not been changed.",
-                                            "Handicap File Error", MessageIcon::Critical);
-            return;
-        }
-        context_.state.handicap = std::move(loaded);
-        context_.state.handicapFileStamp = stamp;
         entry.ScoreHandicapLoaded = true;
     }
     // The adjusted score follows the player's handicap, so the file comes first.
@@ -542,6 +596,17 @@ void ScoreEntryWindow::handOverToHandicap() {
     OpenHandicapWindowModal(context_, this);
     updateHandicapButton_->setEnabled(false);
     emit handicapUpdated();
+}
+
+bool ScoreEntryWindow::offerNewHandicapFile() {
+    if (context_.platform.messages.show("No handicap file was chosen." + LineBreak + LineBreak +
+                                            "Create a NEW Handicap file for this round?",
+                                        "Update Handicap", MessageIcon::Question,
+                                        MessageButtons::YesNo) != platform::MessageAnswer::Yes)
+        return false;
+    NewHandicapWindow create(context_, this);
+    create.exec();
+    return create.createdAFile();
 }
 
 } // namespace ui

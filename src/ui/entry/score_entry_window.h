@@ -18,6 +18,8 @@ class ThreeDButton;
 
 namespace ui {
 
+class ConfirmationLine;
+
 // "Add a New Score": one round typed hole by hole, saved into the open course,
 // printed as a scorecard and handed to the handicap. objectName "Score2".
 class ScoreEntryWindow : public QDialog {
@@ -25,10 +27,12 @@ class ScoreEntryWindow : public QDialog {
 public:
     ScoreEntryWindow(AppContext& context, QWidget* parent = nullptr);
 
-    // The command buttons.
+    // The command buttons. "Done" asks before it discards a typed, unsaved round, and so
+    // do Escape and the window's close button.
     void save();
     void nextScore();
     void done();
+    void reject() override;
     void printScorecard();
     void handOverToHandicap();
     void nextDay();
@@ -63,6 +67,11 @@ private:
     // `course`; a refused card is reported and leaves `course` as it was.
     core::SaveOutcome checkAndFold(core::CourseState& course);
     void saveCorrection();
+    // Asks whether a round typed since the card was cleared or saved may go unsaved.
+    bool mayDiscardTypedRound();
+    // When no handicap file is chosen: offers to create one for the round. True when one
+    // was created, and is now the handicap.
+    bool offerNewHandicapFile();
 
     AppContext& context_;
     core::TypedRound round_;
@@ -70,6 +79,8 @@ private:
     std::optional<core::TypedRound> savedRound_;
     core::RoundFigures savedFigures_;
     std::optional<size_t> correcting_; // the journaled round being corrected
+    // A box was typed into while the card could still be saved.
+    bool typedUnsaved_ = false;
 
     std::array<QLineEdit*, 19> scoreBoxes_{}; // 1-based
     std::array<QLineEdit*, 19> puttBoxes_{};  // 1-based
@@ -96,6 +107,7 @@ private:
     QPushButton* plusButton_ = nullptr;
     QPushButton* minusButton_ = nullptr;
     platform::ThreeDButton* sandHelpButton_ = nullptr;
+    ConfirmationLine* confirmation_ = nullptr;
 };
 
 } // namespace ui

@@ -31,15 +31,19 @@ ScorecardInfoWindow::ScorecardInfoWindow(AppContext& context, QWidget* parent)
     partner3_ = MakeBox(partners, "Text3");
     auto* partnerRows = new QVBoxLayout(partners);
     partnerRows->addWidget(MakeLabel(partners, "Label2", "Playing Partners:"));
+    int partner = 0;
     for (QLineEdit* b : {partner1_, partner2_, partner3_}) {
         b->setMinimumWidth(boxWidth);
+        b->setAccessibleName(QString("Playing partner %1").arg(++partner));
         partnerRows->addWidget(b);
     }
 
     QGroupBox* weather = group("Frame2");
     weather_ = MakeBox(weather, "Text4");
     auto* weatherRows = new QVBoxLayout(weather);
-    weatherRows->addWidget(MakeLabel(weather, "Label4", "Weather Conditions:"));
+    QLabel* weatherCaption = MakeLabel(weather, "Label4", "Weather Conditions:");
+    weatherCaption->setBuddy(weather_);
+    weatherRows->addWidget(weatherCaption);
     weatherRows->addWidget(weather_);
 
     QGroupBox* tournament = group("Frame3");
@@ -49,9 +53,13 @@ ScorecardInfoWindow::ScorecardInfoWindow(AppContext& context, QWidget* parent)
     tournamentRows->addWidget(
         MakeLabel(tournament, "Label5", "If a Tournament add the following Information:"), 0, 0, 1,
         2);
-    tournamentRows->addWidget(MakeLabel(tournament, "Label1", "Tournament Name:"), 1, 0);
+    QLabel* nameCaption = MakeLabel(tournament, "Label1", "Tournament Name:");
+    nameCaption->setBuddy(tournamentName_);
+    tournamentRows->addWidget(nameCaption, 1, 0);
     tournamentRows->addWidget(tournamentName_, 1, 1);
-    tournamentRows->addWidget(MakeLabel(tournament, "Label3", "Your Result:"), 2, 0);
+    QLabel* resultCaption = MakeLabel(tournament, "Label3", "Your Result:");
+    resultCaption->setBuddy(tournamentResult_);
+    tournamentRows->addWidget(resultCaption, 2, 0);
     tournamentRows->addWidget(tournamentResult_, 2, 1);
 
     printButton_ = MakeThreeDButton(this, "SSCommand1", "Print");

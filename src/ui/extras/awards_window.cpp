@@ -95,13 +95,13 @@ AwardsWindow::AwardsWindow(AppContext& context, QWidget* parent)
     setObjectName("Form12");
     setWindowTitle("Awards & Trophies - PGA, LPGA & Senior Tours");
     UseLightGrey(*this);
-    QPalette white = palette();
-    white.setColor(QPalette::Base, Qt::white);
-    setPalette(white);
+    // The year list is white on the grey face, in any theme.
+    UseFixedBackground(*this, Qt::white, QPalette::Base);
 
     QLabel* yearLabel = MakeLabel(this, "Label1", "Year", Qt::AlignCenter);
     yearBox_ = new QListWidget(this);
     yearBox_->setObjectName("yearbox");
+    yearBox_->setAccessibleName("Year");
     yearBox_->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int year = core::FirstAwardsYear; year <= core::LastAwardsYear; ++year)
         yearBox_->addItem(QString::number(year));

@@ -94,9 +94,8 @@ MajorsWindow::MajorsWindow(AppContext& context, QWidget* parent)
     setObjectName("Form5");
     setWindowTitle("THE MAJORS");
     UseLightGrey(*this);
-    QPalette white = palette();
-    white.setColor(QPalette::Base, Qt::white);
-    setPalette(white);
+    // The year list is white on the grey face, in any theme.
+    UseFixedBackground(*this, Qt::white, QPalette::Base);
 
     // The panel keeps its design at the usual font and grows with a larger one, so that
     // the longest name of any year stays whole.
@@ -129,6 +128,7 @@ MajorsWindow::MajorsWindow(AppContext& context, QWidget* parent)
     QLabel* yearLabel = MakeLabel(this, "Label7", "Year", Qt::AlignCenter);
     yearBox_ = new QListWidget(this);
     yearBox_->setObjectName("Yearbox");
+    yearBox_->setAccessibleName("Year");
     yearBox_->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int year = core::FirstMajorsYear; year <= core::LastMajorsYear; ++year)
         yearBox_->addItem(QString::number(year));
@@ -137,6 +137,7 @@ MajorsWindow::MajorsWindow(AppContext& context, QWidget* parent)
     connect(yearBox_, &QListWidget::itemSelectionChanged, this, &MajorsWindow::yearClicked);
 
     clubHouse_ = MakeButton(this, "Command1", "ClubHouse");
+    clubHouse_->setDefault(true);
     connect(clubHouse_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* years = new QVBoxLayout;

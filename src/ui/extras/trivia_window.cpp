@@ -32,6 +32,7 @@ TriviaWindow::TriviaWindow(AppContext& context, QWidget* parent)
     for (int k = 1; k <= 4; ++k) {
         const int top = 1200 + (k - 1) * 600;
         answers_[k] = addButton(QString("Command%1").arg(k), letters[k - 1], 240, top, 555, 435);
+        answers_[k]->setAccessibleName(QString("Answer ") + letters[k - 1]);
         QLabel* answer = addLabel(QString("Label%1").arg(k + 1), "", 960, top, 6000, 435);
         answer->setWordWrap(true);
         connect(answers_[k], &QPushButton::clicked, this, [this, k] { answerClicked(k); });

@@ -1,10 +1,12 @@
 #include "ui/files/course_edit_window.h"
 
+#include "core/app/open_files_summary.h"
 #include "core/base/number_text.h"
 #include "core/files/course_edit.h"
 #include "core/files/course_file.h"
 #include "core/rounds/round_history.h"
 #include "platform/picture_box.h"
+#include "ui/app/confirmation.h"
 #include "ui/app/controls.h"
 #include "ui/app/key_filters.h"
 #include "ui/app/qt_text.h"
@@ -42,37 +44,46 @@ CourseEditWindow::CourseEditWindow(AppContext& context, QWidget* parent)
     buildNine(back, 10, 28);
 
     platform::PictureBox* ratings = addFrame("Picture3");
+    // Each caption names its box for a screen reader.
+    auto caption = [](QWidget* frame, const QString& text, QWidget* box) {
+        QLabel* label = MakeLabel(frame, {}, text);
+        label->setBuddy(box);
+        return label;
+    };
     auto* ratingGrid = new QGridLayout(ratings);
-    ratingGrid->addWidget(MakeLabel(ratings, {}, "Course Rating"), 0, 0);
     rating_ = addBox(ratings, 55, 6);
+    ratingGrid->addWidget(caption(ratings, "Course Rating", rating_), 0, 0);
     ratingGrid->addWidget(rating_, 0, 1);
-    ratingGrid->addWidget(MakeLabel(ratings, {}, "Slope Rating"), 1, 0);
     slope_ = addBox(ratings, 56, 6);
+    ratingGrid->addWidget(caption(ratings, "Slope Rating", slope_), 1, 0);
     ratingGrid->addWidget(slope_, 1, 1);
 
     platform::PictureBox* names = addFrame("Picture4");
     auto* nameGrid = new QGridLayout(names);
-    nameGrid->addWidget(MakeLabel(names, {}, "Name"), 0, 0);
     name_ = addBox(names, 57);
+    nameGrid->addWidget(caption(names, "Name", name_), 0, 0);
     nameGrid->addWidget(name_, 0, 1);
-    nameGrid->addWidget(MakeLabel(names, {}, "Course"), 1, 0);
     courseName_ = addBox(names, 58);
+    nameGrid->addWidget(caption(names, "Course", courseName_), 1, 0);
     nameGrid->addWidget(courseName_, 1, 1);
-    nameGrid->addWidget(MakeLabel(names, {}, "Tee"), 2, 0);
     tee_ = addBox(names, 59);
+    nameGrid->addWidget(caption(names, "Tee", tee_), 2, 0);
     nameGrid->addWidget(tee_, 2, 1);
     nameGrid->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 32);
 
     QPushButton* save = MakeButton(this, "Command1", "Save");
     QPushButton* cancel = MakeButton(this, "Command2", "Cancel");
     QPushButton* ok = MakeButton(this, "Command3", "OK");
+    // Enter is "OK": every box keeps its value as it is typed, so nothing is lost.
+    ok->setDefault(true);
     auto* commands = new QHBoxLayout;
     for (QPushButton* button : {save, cancel, ok})
         commands->addWidget(button);
     commands->addStretch();
     connect(save, &QPushButton::clicked, this, &CourseEditWindow::save);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &CourseEditWindow::reject);
+    connect(ok, &QPushButton::clicked, this, &CourseEditWindow::ok);
+    confirmation_ = new ConfirmationLine(this);
 
     auto* window = new QGridLayout(this);
     window->addWidget(front, 0, 0, 1, 2);
@@ -80,6 +91,7 @@ CourseEditWindow::CourseEditWindow(AppContext& context, QWidget* parent)
     window->addWidget(ratings, 2, 0);
     window->addLayout(commands, 3, 0, Qt::AlignBottom);
     window->addWidget(names, 2, 1, 2, 1);
+    window->addWidget(confirmation_, 4, 0, 1, 2);
     window->setSizeConstraint(QLayout::SetFixedSize);
 
     QList<QWidget*> order;
@@ -142,6 +154,9 @@ void CourseEditWindow::buildNine(platform::PictureBox* frame, int firstHole, int
         par_[h] = addBox(frame, firstBox + i, 4);
         yards_[h] = addBox(frame, firstBox + 9 + i, 4);
         handicap_[h] = addBox(frame, firstBox + 18 + i, 4);
+        par_[h]->setAccessibleName(QString("Hole %1 par").arg(h));
+        yards_[h]->setAccessibleName(QString("Hole %1 yards").arg(h));
+        handicap_[h]->setAccessibleName(QString("Hole %1 handicap").arg(h));
         grid->addWidget(par_[h], 1, 1 + i);
         grid->addWidget(yards_[h], 2, 1 + i);
         grid->addWidget(handicap_[h], 3, 1 + i);
@@ -167,6 +182,7 @@ void CourseEditWindow::load() {
                                             ToQString(read.error),
                                         "Course File Error", MessageIcon::Critical);
     }
+    session_.emplace(context_.state.course);
     fillBoxes();
 }
 
@@ -189,7 +205,7 @@ void CourseEditWindow::fillBoxes() {
     show(tee_, course.TeeName);
 }
 
-void CourseEditWindow::save() {
+bool CourseEditWindow::save() {
     platform::MessageBoxes& messages = context_.platform.messages;
     core::CourseState& course = context_.state.course;
     if (std::optional<core::CourseEditRefusal> refusal = core::CheckEditedCourse(course)) {
@@ -198,21 +214,46 @@ void CourseEditWindow::save() {
         messages.show(ToQString(core::CourseEditRefusalMessage(*refusal, ToCore(box->text()))),
                       ToQString(core::CourseEditRefusalTitle(*refusal)), MessageIcon::Critical);
         box->setFocus();
-        return;
+        return false;
     }
     if (!MayReplaceFile(context_, course.CourseFileName, context_.state.courseFileStamp))
-        return;
+        return false;
     core::ComputeLengthClasses(course);
-    if (offerToFoldRoundsAgain())
-        return;
+    switch (offerToFoldRoundsAgain()) {
+    case FoldAgain::Written:
+        session_->saved(course);
+        emit courseSaved();
+        return true;
+    case FoldAgain::Failed:
+        return false;
+    case FoldAgain::NotDone:
+        break;
+    }
     if (core::FileResult result = core::SaveEditedCourse(course, &context_.state.courseFileStamp);
         !result) {
         messages.beep();
         messages.show("Unable to save the course file." + LineBreak + LineBreak +
                           ToQString(result.error),
                       "Course File Error", MessageIcon::Critical);
-        return;
+        return false;
     }
+    session_->saved(course);
+    Confirm(context_, confirmation_,
+            "Saved in " + PathFromCore(core::FileNameOf(course.CourseFileName)) + ".");
+    emit courseSaved();
+    return true;
+}
+
+void CourseEditWindow::ok() {
+    if (session_->hasUnsavedEdits(context_.state.course) && !save())
+        return;
+    accept();
+}
+
+void CourseEditWindow::reject() {
+    // What was typed and not saved goes: the open course is again what its file holds.
+    session_->restore(context_.state.course);
+    QDialog::reject();
 }
 
 QLineEdit* CourseEditWindow::boxOf(const core::CourseEditRefusal& refusal) const {

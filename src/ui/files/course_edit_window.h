@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QLineEdit;
 
 namespace platform {
@@ -14,17 +16,29 @@ class PictureBox;
 
 namespace ui {
 
+class ConfirmationLine;
+
 // "Edit Course Specifications" (objectName "Form9"): corrects the holes, ratings and
 // names of the open course and rewrites its file. Every box changes the open course
-// as it is typed into.
+// as it is typed into; "Cancel" (or Escape) puts back the course as it was last read or
+// saved, and "OK" saves what is left unsaved before it closes.
 class CourseEditWindow : public QDialog {
     Q_OBJECT
 public:
     CourseEditWindow(AppContext& context, QWidget* parent = nullptr);
 
-    void save(); // "Save"
+    // "Save": true when the file was written.
+    bool save();
+    // "OK": closes once nothing typed is left unsaved.
+    void ok();
+    void reject() override;
+
+signals:
+    // The course file was rewritten with the edits.
+    void courseSaved();
 
 private:
+    enum class FoldAgain { NotDone, Written, Failed };
     // The box a refused value was typed into.
     QLineEdit* boxOf(const core::CourseEditRefusal& refusal) const;
     platform::PictureBox* addFrame(const QString& name);
@@ -33,10 +47,12 @@ private:
     void load();
     void fillBoxes();
     // After a par or a yardage was corrected: offers to fold the journaled rounds again
-    // with it. True when the rounds were folded again and both files written.
-    bool offerToFoldRoundsAgain();
+    // with it, and does so when the user agrees.
+    FoldAgain offerToFoldRoundsAgain();
 
     AppContext& context_;
+    std::optional<core::CourseEditSession> session_;
+    ConfirmationLine* confirmation_ = nullptr;
     core::OneBased<QLineEdit*, core::HoleCount> par_{};
     core::OneBased<QLineEdit*, core::HoleCount> yards_{};
     core::OneBased<QLineEdit*, core::HoleCount> handicap_{};

@@ -40,23 +40,30 @@ NewCourseWindow::NewCourseWindow(AppContext& context, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     auto* identity = new QGridLayout;
-    identity->addWidget(MakeLabel(this, "NameCaption", "Your Name:"), 0, 0);
+    // Each caption names its box for a screen reader.
+    auto caption = [this](const QString& name, const QString& text, QWidget* box) {
+        QLabel* label = MakeLabel(this, name, text);
+        label->setBuddy(box);
+        return label;
+    };
     name_ = MakeBox(this, "Text1");
+    identity->addWidget(caption("NameCaption", "Your Name:", name_), 0, 0);
     identity->addWidget(name_, 0, 1);
-    identity->addWidget(MakeLabel(this, "CourseCaption", "Golf Course Name:"), 1, 0);
     courseName_ = MakeBox(this, "Text2");
+    identity->addWidget(caption("CourseCaption", "Golf Course Name:", courseName_), 1, 0);
     identity->addWidget(courseName_, 1, 1);
-    identity->addWidget(MakeLabel(this, "TeesCaption", "Tees:"), 2, 0);
     tees_ = new QComboBox(this);
     tees_->setObjectName("Combo1");
     tees_->setEditable(true);
     tees_->setInsertPolicy(QComboBox::NoInsert);
+    tees_->setAccessibleName("Tees");
+    identity->addWidget(caption("TeesCaption", "Tees:", tees_), 2, 0);
     identity->addWidget(tees_, 2, 1);
-    identity->addWidget(MakeLabel(this, "RatingCaption", "Rating:"), 0, 3);
     rating_ = MakeBox(this, "Text4", 5);
+    identity->addWidget(caption("RatingCaption", "Rating:", rating_), 0, 3);
     identity->addWidget(rating_, 0, 4);
-    identity->addWidget(MakeLabel(this, "SlopeCaption", "Slope Rating:"), 1, 3);
     slope_ = MakeBox(this, "Text14", 5);
+    identity->addWidget(caption("SlopeCaption", "Slope Rating:", slope_), 1, 3);
     identity->addWidget(slope_, 1, 4);
     identity->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 30);
     identity->setColumnMinimumWidth(2, fontMetrics().averageCharWidth() * 3);
@@ -149,6 +156,9 @@ void NewCourseWindow::buildNine(QGridLayout& holes, int top, const std::array<in
         par_[h] = MakeBox(this, QString("Text%1").arg(parBoxes[i]), 3);
         yards_[h] = MakeBox(this, QString("Text%1").arg(yardBoxes[i]), 3);
         handicap_[h] = MakeBox(this, QString("Text%1").arg(handicapBoxes[i]), 3);
+        par_[h]->setAccessibleName(QString("Hole %1 par").arg(h));
+        yards_[h]->setAccessibleName(QString("Hole %1 yards").arg(h));
+        handicap_[h]->setAccessibleName(QString("Hole %1 handicap").arg(h));
         holes.addWidget(par_[h], top + 1, 1 + i);
         holes.addWidget(yards_[h], top + 2, 1 + i);
         holes.addWidget(handicap_[h], top + 3, 1 + i);
@@ -232,6 +242,7 @@ void NewCourseWindow::save() {
     core::DateNewCourse(course_, context_.platform.clock.today());
 
     platform::FileDialogRequest request;
+    request.parent = this;
     request.title = "Create a NEW COURSE File";
     request.fileName = "";
     request.flags = platform::DialogFlag::ForSaving;

@@ -1,8 +1,10 @@
 #include "ui/files/new_handicap_window.h"
 
+#include "core/app/open_files_summary.h"
 #include "core/base/number_text.h"
 #include "core/handicap/handicap_file.h"
 #include "platform/picture_box.h"
+#include "ui/app/confirmation.h"
 #include "ui/app/controls.h"
 #include "ui/app/key_filters.h"
 #include "ui/app/qt_text.h"
@@ -46,7 +48,10 @@ NewHandicapWindow::NewHandicapWindow(AppContext& context, QWidget* parent)
         slopeCaption->fontMetrics().averageCharWidth() * 8);
     slope_ = MakeBox(frame, "Text2", 5);
     auto* fields = new QVBoxLayout(frame);
-    fields->addWidget(MakeLabel(frame, "Label1", "Your Name:"));
+    QLabel* nameCaption = MakeLabel(frame, "Label1", "Your Name:");
+    nameCaption->setBuddy(name_);
+    slopeCaption->setBuddy(slope_);
+    fields->addWidget(nameCaption);
     fields->addWidget(name_, 0, Qt::AlignLeft);
     fields->addWidget(slopeCaption);
     fields->addWidget(slope_, 0, Qt::AlignLeft);
@@ -54,6 +59,8 @@ NewHandicapWindow::NewHandicapWindow(AppContext& context, QWidget* parent)
     QPushButton* save = MakeButton(this, "Command1", "Save");
     QPushButton* cancel = MakeButton(this, "Command2", "Cancel");
     QPushButton* ok = MakeButton(this, "Command3", "OK");
+    // Enter saves: both boxes are read when the file is written.
+    save->setDefault(true);
     auto* commands = new QHBoxLayout;
     for (QPushButton* button : {save, cancel, ok})
         commands->addWidget(button);
@@ -96,6 +103,7 @@ void NewHandicapWindow::save() {
     }
 
     platform::FileDialogRequest request;
+    request.parent = this;
     request.title = "Create a NEW HANDICAP File";
     request.flags = platform::DialogFlag::ForSaving;
     request.defaultExtension = "hcp";
@@ -121,6 +129,12 @@ void NewHandicapWindow::save() {
     context_.state.handicap = created;
     context_.state.handicapFileStamp = stamp;
     createdAFile_ = true;
+    Confirm(context_, nullptr,
+            "Handicap file " + PathFromCore(core::FileNameOf(created.HandicapFileName)) +
+                " created.");
+    // The handicap window shows the new file at once; it takes input once this modal
+    // window has gone.
+    accept();
 }
 
 } // namespace ui

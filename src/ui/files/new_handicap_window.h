@@ -18,9 +18,10 @@ class NewHandicapWindow : public QDialog {
 public:
     NewHandicapWindow(AppContext& context, QWidget* parent = nullptr);
 
-    void save(); // "Save"
-    // A file was written: the handicap window should open once this window closes,
-    // where it can take input (this one is modal).
+    // "Save": a file written closes the window, and the handicap window then opens on it.
+    void save();
+    // A file was written: the handicap window should open now that this window has
+    // closed, where it can take input (this one is modal).
     bool createdAFile() const { return createdAFile_; }
 
 private:

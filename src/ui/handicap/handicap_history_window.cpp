@@ -1,6 +1,7 @@
 #include "ui/handicap/handicap_history_window.h"
 
 #include "core/handicap/handicap_history.h"
+#include "core/handicap/handicap_systems.h"
 #include "platform/chart_control.h"
 #include "ui/app/qt_text.h"
 #include "ui/files/file_change_question.h"
@@ -33,7 +34,19 @@ HandicapHistoryWindow::HandicapHistoryWindow(AppContext& context, QWidget* paren
     layout->addWidget(reason_);
     table_ = new QTableWidget(0, Headings.size(), this);
     table_->setObjectName("HistoryTable");
+    table_->setAccessibleName("Handicap rounds");
     table_->setHorizontalHeaderLabels(Headings);
+    // Each differential and index says which system it belongs to.
+    const std::pair<QString, std::string_view> notes[] = {
+        {"Slope Diff", core::SlopeDifferentialNote},
+        {"Index", core::SlopeIndexNote},
+        {"WHS Diff", core::WhsDifferentialNote},
+        {"WHS Index", core::WhsIndexNote}};
+    for (int column = 0; column < table_->columnCount(); ++column)
+        for (const auto& [heading, note] : notes)
+            if (QTableWidgetItem* item = table_->horizontalHeaderItem(column);
+                item && item->text() == heading)
+                item->setToolTip(ToQString(note));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -145,7 +158,7 @@ bool HandicapHistoryWindow::removeRound(int row) {
     if (context_.platform.messages.show(
             "Remove the round of " + date + " from the handicap file and its journal?",
             "Remove Round", platform::MessageIcon::Question,
-            platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
+            platform::MessageButtons::YesNoDefaultNo) != platform::MessageAnswer::Yes)
         return false;
     rounds.erase(rounds.begin() + static_cast<std::ptrdiff_t>(position));
     return rewrite(std::move(rounds));

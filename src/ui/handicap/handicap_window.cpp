@@ -1,14 +1,17 @@
 #include "ui/handicap/handicap_window.h"
 
+#include "core/app/open_files_summary.h"
 #include "core/base/day_number.h"
 #include "core/base/number_text.h"
 #include "core/handicap/handicap_engine.h"
 #include "core/handicap/handicap_entry.h"
 #include "core/handicap/handicap_file.h"
+#include "core/handicap/handicap_systems.h"
 #include "core/handicap/whs_entry.h"
 #include "core/handicap/whs_report.h"
 #include "platform/picture_box.h"
 #include "platform/three_d_button.h"
+#include "ui/app/confirmation.h"
 #include "ui/app/controls.h"
 #include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
@@ -48,14 +51,11 @@ HandicapWindow::HandicapWindow(AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context) {
     setObjectName("Form4");
     setWindowTitle("Handicap");
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, WindowGrey);
-    setPalette(grey);
-    setAutoFillBackground(true);
+    UseFixedBackground(*this, WindowGrey);
     buildControls();
+    reload();
     CenterForm(*this, context_);
     drawGridBorders();
-    reload();
 }
 
 void HandicapWindow::buildControls() {
@@ -64,11 +64,19 @@ void HandicapWindow::buildControls() {
     // Tab order follows creation: the entry boxes first, then the commands.
     auto* entry = new QGridLayout;
     entry->setHorizontalSpacing(gap / 2);
-    entry->addWidget(MakeLabel(this, "DateCaption", "Date:"), 0, 0);
+    // Each caption names its box for a screen reader.
+    auto caption = [this](const QString& name, const QString& text, QWidget* box) {
+        QLabel* label = MakeLabel(this, name, text);
+        label->setBuddy(box);
+        return label;
+    };
     date_ = MakeBox(this, "Text1", 10);
+    entry->addWidget(caption("DateCaption", "Date:", date_), 0, 0);
     date_->installEventFilter(this);
     QPushButton* later = MakeStepButton(this, "Command4", "+");
     QPushButton* earlier = MakeStepButton(this, "Command5", "-");
+    later->setAccessibleName("Next day");
+    earlier->setAccessibleName("Previous day");
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(date_);
     dateRow->addWidget(later);
@@ -78,14 +86,14 @@ void HandicapWindow::buildControls() {
     connect(later, &QPushButton::clicked, this, [this] { stepDate(1); });
     connect(earlier, &QPushButton::clicked, this, [this] { stepDate(-1); });
 
-    entry->addWidget(MakeLabel(this, "ScoreCaption", "Adjusted Gross Score:"), 0, 3);
     score_ = MakeBox(this, "Text2", 5);
+    entry->addWidget(caption("ScoreCaption", "Adjusted Gross Score:", score_), 0, 3);
     entry->addWidget(score_, 0, 4);
-    entry->addWidget(MakeLabel(this, "RatingCaption", "Course Rating:"), 1, 0);
     rating_ = MakeBox(this, "Text3", 5);
+    entry->addWidget(caption("RatingCaption", "Course Rating:", rating_), 1, 0);
     entry->addWidget(rating_, 1, 1, Qt::AlignLeft);
-    entry->addWidget(MakeLabel(this, "SlopeCaption", "Slope Rating:"), 1, 3);
     slope_ = MakeBox(this, "Text4", 5);
+    entry->addWidget(caption("SlopeCaption", "Slope Rating:", slope_), 1, 3);
     entry->addWidget(slope_, 1, 4);
     entry->setColumnMinimumWidth(2, gap);
     connect(score_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -101,8 +109,10 @@ void HandicapWindow::buildControls() {
     entry->addWidget(MakeLabel(this, "TournamentCaption", "Tournament Score:"), 2, 0);
     yes_ = new QRadioButton("Yes", this);
     yes_->setObjectName("Option2");
+    yes_->setAccessibleName("Tournament Score: Yes");
     no_ = new QRadioButton("No", this);
     no_->setObjectName("Option1");
+    no_->setAccessibleName("Tournament Score: No");
     auto* choice = new QHBoxLayout;
     choice->addWidget(yes_);
     choice->addWidget(no_);
@@ -113,9 +123,9 @@ void HandicapWindow::buildControls() {
         gross_->show();
         gross_->setFocus();
     });
-    grossLabel_ = MakeLabel(this, "Label83", "Enter Gross Score");
-    entry->addWidget(grossLabel_, 2, 3);
     gross_ = MakeBox(this, "Text5", 5);
+    grossLabel_ = caption("Label83", "Enter Gross Score", gross_);
+    entry->addWidget(grossLabel_, 2, 3);
     entry->addWidget(gross_, 2, 4);
     // The gross score comes and goes; the window keeps its size.
     for (QWidget* sometimes : {static_cast<QWidget*>(grossLabel_), static_cast<QWidget*>(gross_)}) {
@@ -127,6 +137,7 @@ void HandicapWindow::buildControls() {
     save_ = MakeThreeDButton(this, "SSCommand5", "Save Differential");
     next_ = MakeThreeDButton(this, "SSCommand4", "Next Differential");
     auto* print = MakeThreeDButton(this, "SSCommand3", "Print");
+    GiveStandardKey(*print, QKeySequence::Print);
     auto* graph = MakeThreeDButton(this, "SSCommand1", "View Graph");
     done_ = MakeThreeDButton(this, "SSCommand6", "Done");
     auto* commands = new QGridLayout;
@@ -167,6 +178,9 @@ void HandicapWindow::buildControls() {
         system("Label102", "Slope System", "Label89", "Handicap Index", "Label87");
     preSlope_ = preSlopeValue;
     index_ = indexValue;
+    // Two systems stand side by side: each figure says which one it belongs to.
+    preSlope_->setToolTip(ToQString(core::PreSlopeHandicapNote));
+    index_->setToolTip(ToQString(core::SlopeIndexNote));
     QLabel* home = MakeLabel(this, "Label90", "Home Course           Handicap");
     home->setWordWrap(true);
     home->setFont(heading);
@@ -175,6 +189,7 @@ void HandicapWindow::buildControls() {
     courseHandicap_ = MakeLabel(this, "Label88", "", Qt::AlignCenter);
     courseHandicap_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     courseHandicap_->setMinimumWidth(valueWidth);
+    courseHandicap_->setToolTip(ToQString(core::SlopeCourseHandicapNote));
     auto* converter = MakeThreeDButton(this, "SSCommand2", "Index Converter");
     connect(converter, &QToolButton::clicked, this, &HandicapWindow::openIndexConverter);
     auto* handicaps = new QHBoxLayout;
@@ -212,6 +227,10 @@ void HandicapWindow::buildControls() {
         headingLabel(3, "Differentials", 0, 2, 2);
         headingLabel(4, "Pre-Slp", 1, 2);
         headingLabel(5, "Slope", 1, 3);
+        for (int offset : {4, 5})
+            grid_->findChild<QLabel*>("Label" + QString::number(n + offset))
+                ->setToolTip(ToQString(offset == 4 ? core::PreSlopeDifferentialNote
+                                                   : core::SlopeDifferentialNote));
     }
     cells->setColumnMinimumWidth(0, gap);
     cells->setColumnMinimumWidth(5, gap);
@@ -224,14 +243,17 @@ void HandicapWindow::buildControls() {
             label->setMinimumWidth(cellWidths[column] + 6);
             cells->addWidget(label, 2 + (row - 1) % 10, left + column);
             cells_[row][column] = label;
+            label->installEventFilter(this);
         }
         cells_[row][3]->setAutoFillBackground(true);
     }
 
+    // A sample of a white cell of the grid: as high as a line of text and wider than
+    // high, sunken like the cells, so that it reads as a cell and not as a box to tick.
     auto* legend = MakeLabel(this, "Label84", "");
-    legend->setFixedSize(12, 12);
-    legend->setAutoFillBackground(true);
-    legend->setFrameStyle(QFrame::Box | QFrame::Plain);
+    const int lineHeight = fontMetrics().height();
+    legend->setFixedSize(lineHeight * 2, lineHeight);
+    legend->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setSlopeCellColour(legend, true);
     auto* counts = new QGridLayout;
     counts->addWidget(legend, 0, 0, 2, 1, Qt::AlignVCenter);
@@ -258,12 +280,14 @@ void HandicapWindow::buildControls() {
     whs_ = new WhsFiguresPanel(this);
     connect(whs_, &WhsFiguresPanel::historyRequested, this, &HandicapWindow::openHistory);
 
+    confirmation_ = new ConfirmationLine(this);
     auto* window = new QVBoxLayout(this);
     window->addLayout(handicaps);
     window->addWidget(grid_);
     window->addLayout(counts);
     window->addLayout(lower);
     window->addWidget(whs_);
+    window->addWidget(confirmation_);
     window->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -271,9 +295,25 @@ void HandicapWindow::drawGridBorders() {
     // The cells stand where the grid's layout puts them only once it has run.
     layout()->activate();
     grid_->layout()->activate();
+    grid_->clear();
     for (int row = 1; row <= 20; ++row)
         for (QLabel* label : cells_[row])
             DrawControlBorder(*label, *grid_);
+}
+
+void HandicapWindow::redrawGridBordersSoon() {
+    // Cells move together when the window grows (a longer WHS line, a larger font): the
+    // borders follow once they have all moved, and never cross a cell's text.
+    if (bordersPending_)
+        return;
+    bordersPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            bordersPending_ = false;
+            drawGridBorders();
+        },
+        Qt::QueuedConnection);
 }
 
 QLabel* HandicapWindow::cell(int row, int column) const {
@@ -283,9 +323,7 @@ QLabel* HandicapWindow::cell(int row, int column) const {
 }
 
 void HandicapWindow::setSlopeCellColour(QLabel* label, bool tournament) {
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::Window, tournament ? White : WindowGrey);
-    label->setPalette(colours);
+    UseFixedBackground(*label, tournament ? White : WindowGrey);
 }
 
 void HandicapWindow::reload() {
@@ -369,6 +407,11 @@ void HandicapWindow::hideGrossScore() {
 }
 
 bool HandicapWindow::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        watched->parent() == grid_) {
+        redrawGridBordersSoon();
+        return QDialog::eventFilter(watched, event);
+    }
     if (watched == date_ && event->type() == QEvent::FocusOut) {
         // Only a move to another control counts; another window taking the focus (a
         // message box, the converter) is not leaving the box.
@@ -472,8 +515,12 @@ void HandicapWindow::saveRound() {
     highest_->setText(ToQString(core::SignedText(results.at(0).highest)));
     showHandicaps(core::CourseHandicapMoment::AfterSave);
 
-    if (saved.handicapFile)
+    if (saved.handicapFile) {
         context_.state.handicapFileStamp = saved.handicapFileStamp;
+        Confirm(context_, confirmation_,
+                "Round saved in " + PathFromCore(core::FileNameOf(handicap.HandicapFileName)) +
+                    ".");
+    }
     if (!saved.handicapFile) {
         reportFailedSave(ToQString(saved.handicapFile.error));
     } else if (!saved.journal) {

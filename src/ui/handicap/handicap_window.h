@@ -18,6 +18,7 @@ class ThreeDButton;
 
 namespace ui {
 
+class ConfirmationLine;
 class WhsFiguresPanel;
 
 // Form4: records one round at a time for handicap, shows the index, the pre-slope and
@@ -63,6 +64,7 @@ protected:
 private:
     void buildControls();
     void drawGridBorders();
+    void redrawGridBordersSoon();
     void clearGrid();
     void showHandicaps(core::CourseHandicapMoment moment);
     void showEntryDate();
@@ -91,8 +93,10 @@ private:
     platform::ThreeDButton* next_ = nullptr;         // SSCommand4
     platform::ThreeDButton* done_ = nullptr;         // SSCommand6
     WhsFiguresPanel* whs_ = nullptr;
+    ConfirmationLine* confirmation_ = nullptr;
     // The date box holds a date that was refused; nothing is saved until it is put right.
     bool dateRefused_ = false;
+    bool bordersPending_ = false; // a redraw of the grid's borders is on its way
 };
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include "platform/chart_control.h"
 #include "platform/three_d_button.h"
+#include "ui/app/confirmation.h"
 #include "ui/app/controls.h"
 #include "ui/app/window_routines.h"
 
@@ -83,9 +84,7 @@ LastTwentyWindow::LastTwentyWindow(AppContext& context, QWidget* parent)
         box->setObjectName(boxName);
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, color);
-        box->setPalette(palette);
+        UseFixedBackground(*box, color, QPalette::Base);
         box->setFixedSize(18, 18);
         QLabel* label = MakeLabel(this, labelName, caption);
         auto* row = new QHBoxLayout;
@@ -108,6 +107,7 @@ LastTwentyWindow::LastTwentyWindow(AppContext& context, QWidget* parent)
     QPushButton* copy = MakeButton(this, "Command10", "Copy to Clipboard");
     connect(copy, &QPushButton::clicked, this, &LastTwentyWindow::copyChart);
     QPushButton* ok = MakeButton(this, "Command4", "OK");
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     for (QPushButton* button : {copy, ok}) {
         button->setMinimumHeight(32);
@@ -120,10 +120,13 @@ LastTwentyWindow::LastTwentyWindow(AppContext& context, QWidget* parent)
     charts->setContentsMargins(8, 8, 8, 8);
     charts->addWidget(chart_, 1);
     charts->addLayout(side);
+    confirmation_ = new ConfirmationLine(this);
+    confirmation_->setIndent(8);
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
     window->setMenuBar(menuBar_);
     window->addLayout(charts);
+    window->addWidget(confirmation_);
     window->setSizeConstraint(QLayout::SetFixedSize);
     CenterForm(*this, context_);
     showChart(core::RecentChart::Load);
@@ -172,6 +175,7 @@ void LastTwentyWindow::showLines() {
 
 void LastTwentyWindow::copyChart() {
     chart_->set(core::ChartProperty::DrawAction, double(core::ChartAction::Copy));
+    Confirm(context_, confirmation_, "Chart copied to the clipboard.");
 }
 
 } // namespace ui

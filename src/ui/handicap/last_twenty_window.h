@@ -17,6 +17,8 @@ class ChartControl;
 
 namespace ui {
 
+class ConfirmationLine;
+
 // "Last 20 Scores" (Form15): the recent rounds of the course, one chart at a time.
 class LastTwentyWindow : public QDialog {
     Q_OBJECT
@@ -43,6 +45,7 @@ private:
     AppContext& context_;
     QMenuBar* menuBar_ = nullptr;
     platform::ChartControl* chart_ = nullptr;
+    ConfirmationLine* confirmation_ = nullptr;
     QAction* threeDBars_ = nullptr;
     std::vector<QWidget*> legend_;
 };

@@ -1,5 +1,6 @@
 #include "ui/handicap/slope_index_converter.h"
 
+#include "core/handicap/handicap_systems.h"
 #include "core/handicap/slope.h"
 #include "core/handicap/slope_converter.h"
 #include "platform/three_d_button.h"
@@ -49,9 +50,15 @@ SlopeIndexConverter::SlopeIndexConverter(AppContext& context, QWidget* parent) :
 
     auto* grid = new QGridLayout(figures);
     grid->addWidget(picture, 0, 0, 3, 1, Qt::AlignTop);
-    grid->addWidget(MakeLabel(figures, "Label1", "Your Handicap Index"), 0, 1);
+    QLabel* indexCaption = MakeLabel(figures, "Label1", "Your Handicap Index");
+    indexCaption->setBuddy(index_);
+    index_->setToolTip(ToQString(core::SlopeIndexNote));
+    grid->addWidget(indexCaption, 0, 1);
     grid->addWidget(index_, 0, 2);
-    grid->addWidget(MakeLabel(figures, "Label2", "Slope Rating of Golf course"), 1, 1);
+    QLabel* slopeCaption = MakeLabel(figures, "Label2", "Slope Rating of Golf course");
+    slopeCaption->setBuddy(slope_);
+    slope_->setAccessibleName("Slope Rating of Golf course");
+    grid->addWidget(slopeCaption, 1, 1);
     grid->addWidget(slope_, 1, 2);
     grid->addWidget(MakeLabel(figures, "Label3", "Your Handicap for this course"), 2, 1);
     grid->addWidget(result_, 2, 2);
@@ -77,6 +84,10 @@ SlopeIndexConverter::SlopeIndexConverter(AppContext& context, QWidget* parent) :
     window->addWidget(figures);
     window->addWidget(commands);
     window->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Enter in either box calculates: both are read as they stand.
+    connect(index_, &QLineEdit::returnPressed, this, &SlopeIndexConverter::calculate);
+    connect(slope_->lineEdit(), &QLineEdit::returnPressed, this, &SlopeIndexConverter::calculate);
 
     CenterForm(*this, context);
     index_->setText(ToQString(core::ConverterIndexText(context.state.handicap.HandicapIndex)));

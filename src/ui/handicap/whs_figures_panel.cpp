@@ -1,5 +1,6 @@
 #include "ui/handicap/whs_figures_panel.h"
 
+#include "core/handicap/handicap_systems.h"
 #include "platform/three_d_button.h"
 #include "ui/app/qt_text.h"
 
@@ -38,6 +39,10 @@ WhsFiguresPanel::WhsFiguresPanel(QWidget* parent) : QWidget(parent) {
     history->setObjectName("WhsHistoryButton");
     history->setToolButtonStyle(Qt::ToolButtonTextOnly);
     connect(history, &QToolButton::clicked, this, &WhsFiguresPanel::historyRequested);
+    for (QLabel* index : {indexCaption, index_})
+        index->setToolTip(ToQString(core::WhsIndexNote));
+    for (QLabel* course : {courseCaption, courseHandicap_})
+        course->setToolTip(ToQString(core::WhsCourseHandicapNote));
 
     layout->addWidget(indexCaption, 0, 0);
     layout->addWidget(index_, 0, 1);

@@ -1,6 +1,7 @@
 #include "ui/stats/charts_window.h"
 
 #include "platform/chart_control.h"
+#include "ui/app/confirmation.h"
 #include "ui/app/controls.h"
 #include "ui/app/window_routines.h"
 
@@ -35,6 +36,7 @@ ChartsWindow::ChartsWindow(AppContext& context, QWidget* parent)
     QPushButton* copy = MakeButton(this, "Command3", "Copy to Clipboard");
     connect(copy, &QPushButton::clicked, this, &ChartsWindow::copyChart);
     QPushButton* ok = MakeButton(this, "Command2", "OK");
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* commands = new QVBoxLayout;
     commands->setContentsMargins(12, 12, 12, 12);
@@ -48,11 +50,14 @@ ChartsWindow::ChartsWindow(AppContext& context, QWidget* parent)
     auto* charts = new QHBoxLayout;
     charts->addWidget(chart_);
     charts->addLayout(commands);
+    confirmation_ = new ConfirmationLine(this);
+    confirmation_->setIndent(8);
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
     window->setSpacing(0);
     window->setMenuBar(menuBar_);
     window->addLayout(charts);
+    window->addWidget(confirmation_);
     window->setSizeConstraint(QLayout::SetFixedSize);
 
     // A par item stays greyed when the course has no hole of that par.
@@ -127,6 +132,7 @@ void ChartsWindow::toggleThreeDPies() {
 
 void ChartsWindow::copyChart() {
     chart_->set(core::ChartProperty::DrawAction, double(core::ChartAction::Copy));
+    Confirm(context_, confirmation_, "Chart copied to the clipboard.");
 }
 
 } // namespace ui

@@ -16,6 +16,8 @@ class ChartControl;
 
 namespace ui {
 
+class ConfirmationLine;
+
 // "Bar Charts" (Form11): averages per hole as bars and three distributions as pies,
 // flat or three-dimensional. Modal; opened only while rounds are recorded.
 class ChartsWindow : public QDialog {
@@ -39,6 +41,7 @@ private:
     AppContext& context_;
     QMenuBar* menuBar_ = nullptr;
     platform::ChartControl* chart_ = nullptr;
+    ConfirmationLine* confirmation_ = nullptr;
     QAction* threeDBars_ = nullptr;
     QAction* threeDPies_ = nullptr;
 };

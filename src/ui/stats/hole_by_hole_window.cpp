@@ -55,6 +55,7 @@ HoleByHoleWindow::HoleByHoleWindow(AppContext& context, QWidget* parent)
             QPushButton* button =
                 MakeButton(this, "Command" + QString::number(hole + 2), QString::number(hole));
             button->setFixedWidth(columnWidth);
+            button->setAccessibleName(QString("Hole %1 percentages").arg(hole));
             holes->addWidget(button, top, 1 + i);
             connect(button, &QPushButton::clicked, this,
                     [this, hole] { showHolePercentages(hole); });
@@ -95,8 +96,10 @@ HoleByHoleWindow::HoleByHoleWindow(AppContext& context, QWidget* parent)
     ranks->setRowStretch(2 + core::HoleCount, 1);
 
     QPushButton* print = MakeButton(this, "Command2", "Print");
+    GiveStandardKey(*print, QKeySequence::Print);
     connect(print, &QPushButton::clicked, this, &HoleByHoleWindow::printTable);
     QPushButton* ok = MakeButton(this, "Command1", "OK");
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* commands = new QHBoxLayout;
     commands->addWidget(print);

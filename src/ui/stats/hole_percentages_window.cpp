@@ -32,6 +32,7 @@ HolePercentagesWindow::HolePercentagesWindow(AppContext& context, int hole, QWid
         rows->addWidget(value, row, 1);
     }
     QPushButton* ok = MakeButton(this, "Command1", "OK");
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     rows->addWidget(ok, 6, 0, 1, 2, Qt::AlignHCenter);
 

@@ -3,6 +3,7 @@
 #include "core/base/print_document.h"
 #include "core/stats/chart_scripts.h"
 #include "platform/chart_control.h"
+#include "ui/app/confirmation.h"
 #include "ui/app/controls.h"
 #include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
@@ -25,10 +26,7 @@ LastGamesChartWindow::LastGamesChartWindow(AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context) {
     setObjectName("Form14");
     setWindowTitle(QString());
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    UseFixedBackground(*this, Qt::white);
 
     chart_ = new platform::ChartControl(this);
     chart_->setObjectName("Graph1");
@@ -47,17 +45,26 @@ LastGamesChartWindow::LastGamesChartWindow(AppContext& context, QWidget* parent)
         commands->addWidget(b);
         return b;
     };
-    connect(button("Command1", "OK"), &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton* ok = button("Command1", "OK");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(button("Command3", "Copy to Clipboard"), &QPushButton::clicked, this,
             &LastGamesChartWindow::copyChart);
-    connect(button("Command2", "Print"), &QPushButton::clicked, this,
-            &LastGamesChartWindow::printChart);
+    QPushButton* print = button("Command2", "Print");
+    GiveStandardKey(*print, QKeySequence::Print);
+    connect(print, &QPushButton::clicked, this, &LastGamesChartWindow::printChart);
     commands->addStretch();
 
-    auto* window = new QHBoxLayout(this);
+    auto* charts = new QHBoxLayout;
+    charts->addWidget(chart_);
+    charts->addLayout(commands);
+    confirmation_ = new ConfirmationLine(this);
+    confirmation_->setIndent(8);
+    auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
-    window->addWidget(chart_);
-    window->addLayout(commands);
+    window->setSpacing(0);
+    window->addLayout(charts);
+    window->addWidget(confirmation_);
     window->setSizeConstraint(QLayout::SetFixedSize);
     CenterForm(*this, context_);
     chart_->apply(core::LastGamesChartScript(context_.state.handicap));
@@ -65,6 +72,7 @@ LastGamesChartWindow::LastGamesChartWindow(AppContext& context, QWidget* parent)
 
 void LastGamesChartWindow::copyChart() {
     chart_->set(core::ChartProperty::DrawAction, double(core::ChartAction::Copy));
+    Confirm(context_, confirmation_, "Chart copied to the clipboard.");
 }
 
 // The printer reports its own failures.

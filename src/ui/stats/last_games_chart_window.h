@@ -10,6 +10,8 @@ class ChartControl;
 
 namespace ui {
 
+class ConfirmationLine;
+
 // Form14: the adjusted gross scores of the handicap table as a line, built once on load.
 class LastGamesChartWindow : public QDialog {
     Q_OBJECT
@@ -24,6 +26,7 @@ public:
 private:
     AppContext& context_;
     platform::ChartControl* chart_ = nullptr;
+    ConfirmationLine* confirmation_ = nullptr;
 };
 
 } // namespace ui

@@ -4,10 +4,12 @@
 #include "core/rounds/round_csv.h"
 #include "core/rounds/round_history.h"
 #include "core/rounds/round_list.h"
+#include "ui/app/confirmation.h"
 #include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 #include "ui/entry/score_entry_window.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,6 +36,7 @@ RoundHistoryWindow::RoundHistoryWindow(AppContext& context, QWidget* parent)
 
     list_ = new QTableWidget(0, static_cast<int>(Columns.size()), this);
     list_->setObjectName("RoundList");
+    list_->setAccessibleName("Rounds");
     list_->setHorizontalHeaderLabels(Columns);
     list_->setToolTip("Greens = greens in regulation");
     list_->verticalHeader()->hide();
@@ -77,6 +80,7 @@ RoundHistoryWindow::RoundHistoryWindow(AppContext& context, QWidget* parent)
         buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(closeButton);
+    confirmation_ = new ConfirmationLine(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(readOnlyLabel_);
@@ -84,6 +88,7 @@ RoundHistoryWindow::RoundHistoryWindow(AppContext& context, QWidget* parent)
     layout->addWidget(earlierLabel_);
     layout->addWidget(handicapNote);
     layout->addLayout(buttons);
+    layout->addWidget(confirmation_);
     resize(640, 420);
     CenterForm(*this, context_);
     reload();
@@ -175,7 +180,7 @@ void RoundHistoryWindow::removeRound() {
                           ") from this course?" + LineBreak + LineBreak +
                           "The statistics will be made again from the remaining rounds.",
                       "Remove Round", MessageIcon::Question,
-                      MessageButtons::YesNo) != MessageAnswer::Yes)
+                      MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
         return;
     core::FileResult removed =
         core::RemoveRound(context_.state.course, *index, &context_.state.courseFileStamp);
@@ -192,7 +197,9 @@ void RoundHistoryWindow::removeRound() {
 
 void RoundHistoryWindow::exportRounds() {
     platform::FileDialogRequest request;
+    request.parent = this;
     request.title = "Export Rounds";
+    request.fileName = PathFromCore(core::RoundsCsvFileName(context_.state.course.CourseFileName));
     request.filter = "Rounds (*.csv)|*.csv|All Files (*.*)|*.*|";
     request.defaultExtension = "csv";
     request.flags = platform::DialogFlag::ForSaving;
@@ -204,7 +211,14 @@ void RoundHistoryWindow::exportRounds() {
         context_.platform.messages.beep();
         context_.platform.messages.show(ToQString(written.error), "Export Rounds",
                                         MessageIcon::Critical);
+        return;
     }
+    const size_t rounds = history_.journal.rounds.size();
+    Confirm(context_, confirmation_,
+            QString("%1 %2 exported to %3.")
+                .arg(rounds)
+                .arg(rounds == 1 ? "round" : "rounds")
+                .arg(QFileInfo(*path).fileName()));
 }
 
 void RoundHistoryWindow::finishInterruptedChange() {

@@ -16,6 +16,8 @@ namespace ui {
 // "Round History": the rounds saved on the open course, newest first, each of which can be
 // printed as a scorecard, corrected or removed; and the rounds exported as CSV.
 // objectName "RoundHistory".
+class ConfirmationLine;
+
 class RoundHistoryWindow : public QDialog {
     Q_OBJECT
 public:
@@ -44,6 +46,7 @@ private:
     QTableWidget* list_ = nullptr;
     QLabel* earlierLabel_ = nullptr;
     QLabel* readOnlyLabel_ = nullptr;
+    ConfirmationLine* confirmation_ = nullptr;
     QPushButton* scorecardButton_ = nullptr;
     QPushButton* correctButton_ = nullptr;
     QPushButton* removeButton_ = nullptr;

@@ -114,6 +114,7 @@ StatisticsWindow::StatisticsWindow(AppContext& context, QWidget* parent)
         commands->addWidget(button);
     }
     QPushButton* ok = MakeButton(this, "Command6", "OK");
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     commands->addWidget(ok);
 

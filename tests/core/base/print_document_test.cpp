@@ -49,4 +49,50 @@ TEST(PrintDocument, EndFinishesAnOpenLineOnly) {
     EXPECT_EQ(doc.lines().size(), 1u);
 }
 
+TEST(PrintDocument, AKeptBlockMarksItsFirstLineWithTheLinesThatFollow) {
+    core::PrintDocument doc;
+    doc.line(1, "before").text("open line");
+    doc.keepTogether().line(1, "heading").line(1, "row 1").line(1, "row 2").endKeepTogether();
+    doc.line(1, "after");
+    doc.end();
+    std::vector<int> kept;
+    for (const core::PrintLine& line : doc.lines())
+        kept.push_back(line.keptWithNext);
+    // The open line was ended before the block began.
+    EXPECT_EQ(kept, (std::vector<int>{0, 0, 2, 0, 0, 0}));
+    EXPECT_EQ(core::PrintDocument::plainLine(doc.lines()[2]), "heading");
+}
+
+TEST(PrintDocument, PagesBreakBeforeABlockThatWouldBeCut) {
+    struct Case {
+        const char* what;
+        int lines;
+        int blockFrom; // -1: no block
+        int blockLines;
+        std::vector<std::size_t> starts;
+    };
+    const Case cases[] = {
+        {"nothing to print", 0, -1, 0, {}},
+        {"lines fill pages in turn", 25, -1, 0, {0, 10, 20}},
+        {"a block that fits where it starts", 25, 2, 5, {0, 10, 20}},
+        {"a block cut by the page end moves whole", 25, 8, 5, {0, 8, 18}},
+        {"a block ending on the last line of a page", 25, 5, 5, {0, 10, 20}},
+        {"a block taller than a page breaks as it must", 25, 8, 12, {0, 10, 20}},
+        {"a block at the very start", 12, 0, 10, {0, 10}},
+    };
+    for (const Case& c : cases) {
+        core::PrintDocument doc;
+        for (int i = 0; i < c.lines; ++i) {
+            if (i == c.blockFrom)
+                doc.keepTogether();
+            doc.line(1, "line " + std::to_string(i));
+            if (i == c.blockFrom + c.blockLines - 1)
+                doc.endKeepTogether();
+        }
+        doc.end();
+        const std::vector<double> heights(doc.lines().size(), 12.5);
+        EXPECT_EQ(core::PageStarts(doc, heights, 125.0), c.starts) << c.what;
+    }
+}
+
 } // namespace

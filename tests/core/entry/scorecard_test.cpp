@@ -240,3 +240,20 @@ TEST(Scorecard, WideScoresKeepTheirColumns) {
 }
 
 } // namespace
+
+namespace {
+
+// A PDF of a card is named after the document: two rounds give two names.
+TEST(Scorecard, TheDocumentIsNamedWithTheRoundsDate) {
+    core::TypedRound round = KnownRound();
+    const core::CourseState course = Course(Pars);
+    auto name = [&] {
+        return core::ScorecardDocument(course, round, core::ComputeRoundFigures(course, round), {})
+            .name();
+    };
+    EXPECT_EQ(name(), "Tarnwick - Scorecard - Tarnwick Links - 1996-03-05");
+    round.EntryDate += 27;
+    EXPECT_EQ(name(), "Tarnwick - Scorecard - Tarnwick Links - 1996-04-01");
+}
+
+} // namespace

@@ -93,3 +93,54 @@ TEST(CourseEdit, MessagesNameTheBoxAndQuoteWhatWasTyped) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CourseEditSession, EveryFieldOfTheWindowIsAnEditAndRestoringUndoesIt) {
+    const core::CourseState opened = EditedCourse();
+    core::CourseEditSession session(opened);
+    struct Case {
+        const char* what;
+        void (*change)(core::CourseState&);
+    };
+    const Case cases[] = {
+        {"par", [](core::CourseState& c) { c.HolePar[18] = 5; }},
+        {"yards", [](core::CourseState& c) { c.HoleYards[1] = 401; }},
+        {"hole handicap", [](core::CourseState& c) { c.HoleHandicap[9] = 10; }},
+        {"rating", [](core::CourseState& c) { c.CourseRating = 70.6f; }},
+        {"slope", [](core::CourseState& c) { c.CourseSlope = 126; }},
+        {"player", [](core::CourseState& c) { c.PlayerName = "Pat"; }},
+        {"course", [](core::CourseState& c) { c.CourseName = "Links"; }},
+        {"tee", [](core::CourseState& c) { c.TeeName = "Yellow"; }},
+    };
+    for (const Case& c : cases) {
+        core::CourseState course = opened;
+        EXPECT_FALSE(session.hasUnsavedEdits(course)) << c.what;
+        c.change(course);
+        EXPECT_TRUE(session.hasUnsavedEdits(course)) << c.what;
+        session.restore(course);
+        EXPECT_FALSE(session.hasUnsavedEdits(course)) << c.what;
+        EXPECT_EQ(course.TeeName, opened.TeeName) << c.what;
+    }
+}
+
+TEST(CourseEditSession, ASavedEditIsWhatCancelGoesBackTo) {
+    core::CourseState course = EditedCourse();
+    course.TeeName = "White";
+    core::CourseEditSession session(course);
+    course.TeeName = "Yellow";
+    // The save recounts the length classes and may fold the rounds again.
+    course.LengthClassHoles[4] = 18;
+    course.GamesRecorded = 3;
+    session.saved(course);
+    EXPECT_FALSE(session.hasUnsavedEdits(course));
+
+    course.TeeName = "Blue";
+    course.GamesRecorded = 7; // not the window's to undo, but restored with the rest
+    session.restore(course);
+    EXPECT_EQ(course.TeeName, "Yellow");
+    EXPECT_EQ(course.LengthClassHoles[4], 18);
+    EXPECT_EQ(course.GamesRecorded, 3);
+}
+
+} // namespace

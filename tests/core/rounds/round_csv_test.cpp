@@ -245,3 +245,20 @@ TEST(RoundsCommand, RefusesToImportIntoACourseItsJournalNoLongerDescribes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RoundsCsv, TheExportIsNamedAfterTheCourseFile) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/pat/Documents/links.crs", "links-rounds.csv"},
+        {"links.crs", "links-rounds.csv"},
+        {"/home/pat/old.links.CRS", "old.links-rounds.csv"},
+        {"/home/pat/no extension", "no extension-rounds.csv"},
+        {"/home/pat/.crs", ".crs-rounds.csv"},
+        {"", "course-rounds.csv"},
+    };
+    for (const auto& [course, proposed] : cases)
+        EXPECT_EQ(core::RoundsCsvFileName(course), proposed) << course;
+}
+
+} // namespace

@@ -179,6 +179,31 @@ TEST(StatisticsReports, RankingHeadingsAreBoldInBothHoleReports) {
             EXPECT_EQ(span.fontSize, 0) << span.text;
 }
 
+// Each table goes on one page with its heading: the hole table from its column heading
+// to hole 18, the ranking from "HOLES BEST TO WORST" to its 18th row.
+TEST(StatisticsReports, HoleTablesAreKeptWithTheirHeadings) {
+    core::CourseState course = LoadStatsFixture("four_rounds.crs");
+    const core::PrintDocument documents[] = {
+        core::BuildStatisticsReport(course, StatisticsReport::HoleByHole),
+        core::BuildHoleByHolePrintout(course)};
+    for (const core::PrintDocument& doc : documents) {
+        const std::vector<core::PrintLine>& lines = doc.lines();
+        std::vector<std::pair<std::string, std::string>> blocks;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].keptWithNext > 0)
+                blocks.emplace_back(
+                    core::PrintDocument::plainLine(lines[i]),
+                    core::PrintDocument::plainLine(
+                        lines[i + static_cast<std::size_t>(lines[i].keptWithNext)]));
+        ASSERT_EQ(blocks.size(), 2u) << doc.name();
+        EXPECT_NE(blocks[0].first.find("DblEag"), std::string::npos);
+        EXPECT_NE(blocks[0].second.find("Hole #18"), std::string::npos) << blocks[0].second;
+        EXPECT_EQ(blocks[1].first, std::string(9, ' ') + "HOLES BEST TO WORST");
+        // The last row of the ranking: hole, hole handicap and its figure.
+        EXPECT_EQ(blocks[1].second, core::PrintDocument::plainLine(lines.back())) << doc.name();
+    }
+}
+
 TEST(StatisticsReports, RefuseWithoutRounds) {
     core::CourseState course = LoadStatsFixture("four_rounds.crs");
     EXPECT_TRUE(core::HasScoresToReport(course));
