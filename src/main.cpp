@@ -32,7 +32,8 @@ int RunPdfReportCommand(const core::ReportCommand& command, int argc, char* argv
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (!platform::RenderDocumentToPdf(std::get<core::PrintDocument>(document),
-                                       QString::fromLocal8Bit(command.pdfFile->c_str())))
+                                       QString::fromLocal8Bit(command.pdfFile->c_str()),
+                                       command.paper))
         return core::CommandLineError(std::cerr, *command.pdfFile + " could not be written.");
     return 0;
 }

@@ -25,16 +25,18 @@ int RunVersion(const CommandArguments&, std::ostream& out, std::ostream&) {
 
 // Every text verb. A command that writes a PDF is left to the window program.
 constexpr std::array TextVerbs{
-    TextVerb{"--report", "--report general|greens|averages|holes FILE.crs [--pdf OUT.pdf]",
+    TextVerb{"--report",
+             "--report general|greens|averages|holes FILE.crs [--pdf OUT.pdf [--paper A4|Letter]]",
              RunTextReportCommand},
-    TextVerb{"--report", "--report handicap FILE.hcp [--pdf OUT.pdf]", RunTextReportCommand},
+    TextVerb{"--report", "--report handicap FILE.hcp [--pdf OUT.pdf [--paper A4|Letter]]",
+             RunTextReportCommand},
     TextVerb{"--export-rounds", "--export-rounds FILE.crs", RunExportRoundsCommand},
     TextVerb{"--import-rounds", "--import-rounds ROUNDS.csv FILE.crs", RunImportRoundsCommand},
     TextVerb{"--import-handicap-rounds", "--import-handicap-rounds ROUNDS.csv FILE.hcp",
              RunImportHandicapRoundsCommand},
     TextVerb{"--export-handicap-rounds", "--export-handicap-rounds FILE.hcp",
              RunExportHandicapRoundsCommand},
-    TextVerb{"--help", "--help", RunHelp},
+    TextVerb{"--help", "-h | --help", RunHelp},
     TextVerb{"--version", "--version", RunVersion},
 };
 
@@ -46,8 +48,10 @@ constexpr std::string_view WindowOptions =
     "  --report NAME FILE      print a report of the course, or of the handicap file\n"
     "                          (NAME handicap), as text\n"
     "  --pdf OUT.pdf           with --report: write the printed report to a PDF file\n"
+    "  --paper A4|Letter       with --pdf: the paper to lay it out on (without it, the\n"
+    "                          locale's: Letter in the United States and Canada)\n"
     "  --exit-when-shown       leave as soon as the main window is shown (for timing)\n"
-    "  --help                  print this text and exit\n"
+    "  -h, --help              print this text and exit\n"
     "  --version               print the version and exit\n";
 
 bool Contains(const CommandArguments& arguments, std::string_view option) {
@@ -56,12 +60,19 @@ bool Contains(const CommandArguments& arguments, std::string_view option) {
 
 // The toolkit's own options, which it takes out of the arguments itself.
 constexpr std::string_view ToolkitOptionsWithValue[] = {
-    "platform",        "platformpluginpath",
-    "platformtheme",   "plugin",
-    "qwindowgeometry", "qwindowicon",
-    "qwindowtitle",    "style",
-    "stylesheet",      "display",
-    "geometry",        "session",
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "qwindowicon",
+    "qwindowtitle",
+    "style",
+    "stylesheet",
+    "display",
+    "geometry",
+    "session",
+    "name",
 };
 constexpr std::string_view ToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
@@ -82,6 +93,8 @@ std::string UsageText() {
 std::optional<int> RunTextCommand(const CommandArguments& arguments, std::ostream& out,
                                   std::ostream& err) {
     // Help and the version answer whatever else is given: "--report --help" asks for help.
+    if (Contains(arguments, "-h"))
+        return RunHelp(arguments, out, err);
     for (const TextVerb& verb : TextVerbs)
         if ((verb.option == "--help" || verb.option == "--version") &&
             Contains(arguments, verb.option))
@@ -100,6 +113,8 @@ std::optional<int> RunTextCommand(const CommandArguments& arguments, std::ostrea
     }
     if (Contains(arguments, "--pdf"))
         return CommandLineError(err, "--pdf goes with --report NAME FILE.crs");
+    if (Contains(arguments, "--paper"))
+        return CommandLineError(err, "--paper goes with --report NAME FILE.crs --pdf OUT.pdf");
     auto window = ParseWindowArguments(arguments);
     if (const std::string* message = std::get_if<std::string>(&window)) {
         CommandLineError(err, *message);
