@@ -33,7 +33,7 @@ MainWindow::MainWindow(core::AppState& state, platform::Platform& platform)
     : context_{state, platform, this} {
     setObjectName("Form1");
     setWindowTitle("Tarnwick - Version 3.0");
-    setWindowIcon(QIcon(Picture("tarnwick")));
+    setWindowIcon(ProgramIcon());
 
     auto* surface = new QWidget(this);
     surface->setObjectName("Surface");
