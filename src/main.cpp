@@ -92,6 +92,25 @@ std::vector<char*> WithWindowClassName(int argc, char* argv[]) {
     return arguments;
 }
 
+// One window per desktop: a later start hands its file to the window already there. A
+// timed start stands alone, so that measuring never meets a running window.
+bool HandedOverToRunningWindow(platform::InstanceChannel& channel, const QString& file) {
+    const QByteArray token = qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN")
+                                 ? qgetenv("XDG_ACTIVATION_TOKEN")
+                                 : qgetenv("DESKTOP_STARTUP_ID");
+    return channel.start({file, token}) == platform::InstanceChannel::Start::HandedOver;
+}
+
+void TakeHandedOverFiles(platform::InstanceChannel& channel, ui::MainWindow& mainWindow) {
+    QObject::connect(&channel, &platform::InstanceChannel::requested, &mainWindow,
+                     [&mainWindow](const platform::InstanceRequest& request) {
+                         // Lets a Wayland compositor give the focus to the window.
+                         if (!request.activationToken.isEmpty())
+                             qputenv("XDG_ACTIVATION_TOKEN", request.activationToken);
+                         mainWindow.takeHandedOverFile(request.file);
+                     });
+}
+
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
@@ -136,31 +155,18 @@ int main(int argc, char* argv[]) {
     ui::TurnOffStyleCache();
     QApplication::setWindowIcon(ui::ProgramIcon());
 
-    // One window per desktop: a later start hands its file to the window already there.
-    // A timed start stands alone, so that measuring never meets a running window.
     const bool timed =
         window.exitWhenShown || qEnvironmentVariableIsSet("TARNWICK_EXIT_WHEN_PAINTED");
     platform::InstanceChannel channel(platform::InstanceChannel::SocketPathForThisDisplay());
-    if (!timed) {
-        const QByteArray token = qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN")
-                                     ? qgetenv("XDG_ACTIVATION_TOKEN")
-                                     : qgetenv("DESKTOP_STARTUP_ID");
-        if (channel.start({fileToOpen, token}) == platform::InstanceChannel::Start::HandedOver)
-            return 0;
-    }
+    if (!timed && HandedOverToRunningWindow(channel, fileToOpen))
+        return 0;
 
     core::AppState state;
     platform::QtPlatformServices services;
     platform::Platform platform = services.platform(QCoreApplication::applicationDirPath());
 
     ui::MainWindow mainWindow(state, platform);
-    QObject::connect(&channel, &platform::InstanceChannel::requested, &mainWindow,
-                     [&mainWindow](const platform::InstanceRequest& request) {
-                         // Lets a Wayland compositor give the focus to the window.
-                         if (!request.activationToken.isEmpty())
-                             qputenv("XDG_ACTIVATION_TOKEN", request.activationToken);
-                         mainWindow.takeHandedOverFile(request.file);
-                     });
+    TakeHandedOverFiles(channel, mainWindow);
     ExitWhenPainted exitWhenPainted(&mainWindow);
     if (qEnvironmentVariableIsSet("TARNWICK_EXIT_WHEN_PAINTED"))
         app.installEventFilter(&exitWhenPainted);
