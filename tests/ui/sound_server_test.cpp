@@ -36,23 +36,22 @@ QString Tone() {
     return QString(TARNWICK_FIXTURES "/sounds/tone_mono16.wav");
 }
 
-// The first and last moment (ms) at which 16-bit mono samples rise above a tenth of their
-// loudest; nullopt for silence.
+// The first and last moment (ms) at which 16-bit mono samples are above a low level:
+// the quiet fade at a sound's end counts, so that a sound cut there is found too. The
+// level is far above what the sink's resampling leaves of silence.
+constexpr int AudibleLevel = 100;
+
 std::optional<std::pair<double, double>> AudibleSpan(const std::vector<int16_t>& samples,
                                                      int rate) {
-    int peak = 0;
-    for (int16_t s : samples)
-        peak = std::max(peak, std::abs(static_cast<int>(s)));
-    if (peak < 64)
-        return std::nullopt;
-    const int threshold = peak / 10;
     size_t first = samples.size(), last = 0;
     for (size_t i = 0; i < samples.size(); ++i) {
-        if (std::abs(static_cast<int>(samples[i])) < threshold)
+        if (std::abs(static_cast<int>(samples[i])) < AudibleLevel)
             continue;
         first = std::min(first, i);
         last = i;
     }
+    if (first == samples.size())
+        return std::nullopt;
     return std::make_pair(first * 1000.0 / rate, (last + 1) * 1000.0 / rate);
 }
 
