@@ -12,6 +12,39 @@ install(FILES ${assets}/icons/tarnwick.svg
 install(FILES ${assets}/tarnwick-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME tarnwick.xml)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/tarnwick.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${assets}/bash-completion/tarnwick
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+
+# The software centres' description. Screenshots need a web address the centres can
+# fetch them from: the folder that holds the README's pictures (docs/images/).
+set(TARNWICK_SCREENSHOT_URL "" CACHE STRING
+    "Web address of the docs/images folder, for the screenshots of the AppStream metadata")
+set(TARNWICK_METAINFO_SCREENSHOTS "")
+if(TARNWICK_SCREENSHOT_URL)
+  string(APPEND TARNWICK_METAINFO_SCREENSHOTS "  <screenshots>\n")
+  foreach(shot "main-window.png|The main window with a course and a handicap file open"
+               "chart-bar.png|Averages per hole"
+               "chart-pie.png|The distribution of hole scores"
+               "chart-line.png|Adjusted gross scores of the last rounds")
+    string(REPLACE "|" ";" shot "${shot}")
+    list(GET shot 0 picture)
+    list(GET shot 1 caption)
+    if(picture STREQUAL "main-window.png")
+      string(APPEND TARNWICK_METAINFO_SCREENSHOTS "    <screenshot type=\"default\">\n")
+    else()
+      string(APPEND TARNWICK_METAINFO_SCREENSHOTS "    <screenshot>\n")
+    endif()
+    string(APPEND TARNWICK_METAINFO_SCREENSHOTS
+           "      <caption>${caption}</caption>\n"
+           "      <image>${TARNWICK_SCREENSHOT_URL}/${picture}</image>\n"
+           "    </screenshot>\n")
+  endforeach()
+  string(APPEND TARNWICK_METAINFO_SCREENSHOTS "  </screenshots>\n")
+endif()
+configure_file(${assets}/tarnwick.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/org.tarnwick.tarnwick.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/org.tarnwick.tarnwick.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Into a live prefix (not a package's staging folder), bring the desktop's caches up to
 # date, so that a file manager opens .crs and .hcp files with Tarnwick at once.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -25,18 +26,24 @@ std::filesystem::path FrontFolder(const char* argv0) {
 int StartWindowProgram(char* argv[]) {
     const std::vector<std::filesystem::path> candidates =
         core::WindowProgramCandidates(FrontFolder(argv[0]), TARNWICK_WINDOW_FROM_FRONT);
-    int failure = ENOENT;
+    std::vector<core::WindowProgramAttempt> attempts;
     for (const std::filesystem::path& program : candidates) {
-        if (access(program.c_str(), X_OK) != 0)
+        using Outcome = core::WindowProgramAttempt::Outcome;
+        std::error_code error;
+        if (!std::filesystem::exists(program, error)) {
+            attempts.push_back({program, Outcome::Missing, ""});
             continue;
+        }
+        if (access(program.c_str(), X_OK) != 0) {
+            attempts.push_back({program, Outcome::NotExecutable, ""});
+            continue;
+        }
         std::string name = program.string();
         argv[0] = name.data();
         execv(name.c_str(), argv);
-        failure = errno;
+        attempts.push_back({program, Outcome::StartFailed, std::strerror(errno)});
     }
-    return core::CommandLineError(std::cerr,
-                                  std::string(core::WindowProgramName) +
-                                      " could not be started: " + std::strerror(failure) + ".");
+    return core::CommandLineError(std::cerr, core::WindowProgramFailure(attempts));
 }
 
 } // namespace

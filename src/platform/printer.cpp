@@ -13,7 +13,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <clocale>
+#include <cstdint>
 #include <functional>
+#include <langinfo.h>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -78,9 +82,11 @@ bool RenderDocument(const core::PrintDocument& document, QPagedPaintDevice& devi
 namespace {
 
 bool RenderToPdf(const std::function<bool(QPagedPaintDevice&)>& render, const QString& path,
-                 const QString& documentName) {
+                 const QString& documentName, std::optional<core::PaperSize> paper = std::nullopt) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
+    const bool letter = paper.value_or(LocalePaperSize()) == core::PaperSize::Letter;
+    printer.setPageSize(QPageSize(letter ? QPageSize::Letter : QPageSize::A4));
     printer.setOutputFileName(path);
     printer.setDocName(documentName);
     printer.setCreator("Tarnwick");
@@ -100,9 +106,26 @@ QString PdfFileName(const QString& documentName) {
 
 } // namespace
 
-bool RenderDocumentToPdf(const core::PrintDocument& document, const QString& path) {
+core::PaperSize LocalePaperSize() {
+    // The C library knows the paper of every locale installed; a locale named but not
+    // installed falls back on its territory.
+    if (const char* locale = std::setlocale(LC_PAPER, ""); locale && *locale) {
+        const std::string_view name(locale);
+        if (name != "C" && name != "POSIX" && !name.starts_with("C.")) {
+            const auto widthMm = reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_WIDTH));
+            return widthMm == 216 ? core::PaperSize::Letter : core::PaperSize::A4;
+        }
+    }
+    return core::PaperSizeOfLocale(
+        core::PaperLocaleName(qEnvironmentVariable("LC_ALL").toStdString(),
+                              qEnvironmentVariable("LC_PAPER").toStdString(),
+                              qEnvironmentVariable("LANG").toStdString()));
+}
+
+bool RenderDocumentToPdf(const core::PrintDocument& document, const QString& path,
+                         std::optional<core::PaperSize> paper) {
     return RenderToPdf([&](QPagedPaintDevice& device) { return RenderDocument(document, device); },
-                       path, NameOf(document));
+                       path, NameOf(document), paper);
 }
 
 bool RenderImage(const QImage& image, QPagedPaintDevice& device) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/base/paper_size.h"
 #include "core/base/print_document.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QImage;
 class QPagedPaintDevice;
@@ -30,9 +32,12 @@ public:
 
 // Lays a document out on a paint device: a fixed-pitch font, so that columns line up.
 bool RenderDocument(const core::PrintDocument& document, QPagedPaintDevice& device);
-// Writes a document to a PDF file titled with its name; false when the file could not
-// be written.
-bool RenderDocumentToPdf(const core::PrintDocument& document, const QString& path);
+// The paper of the user's locale (LC_PAPER as the C library sees it), for PDF files.
+core::PaperSize LocalePaperSize();
+// Writes a document to a PDF file titled with its name, on the paper given or else the
+// locale's; false when the file could not be written.
+bool RenderDocumentToPdf(const core::PrintDocument& document, const QString& path,
+                         std::optional<core::PaperSize> paper = std::nullopt);
 // The same for a picture, as large as the page allows and kept in proportion.
 bool RenderImage(const QImage& image, QPagedPaintDevice& device);
 bool RenderImageToPdf(const QImage& image, const QString& path, const QString& documentName);

@@ -1,8 +1,14 @@
 #include "platform/settings.h"
 
+#include <QLockFile>
 #include <QSettings>
 
 namespace platform {
+
+namespace {
+// A program that died holding the lock leaves it stale; QLockFile takes such a lock over.
+constexpr int UpdateLockTimeoutMs = 3000;
+} // namespace
 
 Settings::Settings()
     : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
@@ -28,6 +34,21 @@ QStringList Settings::recentFiles(const QString& kind) const {
 
 void Settings::setRecentFiles(const QString& kind, const QStringList& files) {
     settings_->setValue("recent/" + kind, files);
+    settings_->sync();
+}
+
+void Settings::updateRecentFiles(const QString& kind,
+                                 const std::function<QStringList(const QStringList&)>& change) {
+    // Not the settings' own lock, which sync() takes itself and which is not re-entrant.
+    QLockFile lock(settings_->fileName() + ".update");
+    lock.tryLock(UpdateLockTimeoutMs);
+    settings_->sync(); // reads what others wrote since
+    const QString key = "recent/" + kind;
+    const QStringList files = change(settings_->value(key).toStringList());
+    if (files.isEmpty())
+        settings_->remove(key);
+    else
+        settings_->setValue(key, files);
     settings_->sync();
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QSettings;
@@ -25,6 +26,11 @@ public:
 
     QStringList recentFiles(const QString& kind) const;
     void setRecentFiles(const QString& kind, const QStringList& files);
+    // Changes the list as it stands in the file now, not as this program last read it,
+    // with no other program's change in between: two windows that each open a file both
+    // find theirs listed afterwards.
+    void updateRecentFiles(const QString& kind,
+                           const std::function<QStringList(const QStringList&)>& change);
 
     QString fileName() const;
 

@@ -5,8 +5,8 @@
 #include <QByteArray>
 
 // What passes between the window program and its sound module. The module holds the audio
-// output (Qt Multimedia, and through it the sound server's libraries), which the program
-// loads only when a sound is first asked for, so that starting does not wait for them.
+// output (the sound server's client library), which the program loads only when a sound
+// is first asked for, so that starting does not wait for it.
 namespace platform {
 
 // The samples of a wave file, ready for the audio output.

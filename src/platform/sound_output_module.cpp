@@ -1,140 +1,121 @@
-// The sound module: wave samples played straight to Qt Multimedia's audio output. Built as
-// a library of its own and loaded by the window program, so that Qt Multimedia and the
-// sound server's libraries are not loaded with the program.
+// The sound module: wave samples played through the sound server (PulseAudio, or
+// PipeWire's server for PulseAudio clients). Built as a library of its own and loaded by
+// the window program, so that the sound server's libraries are not loaded with it.
+//
+// A sound is written to a stream of its own, which is then drained: the server answers
+// only once it has played the last sample, so a sound is never cut short by the stream
+// closing behind it, as it is when the writer stops as soon as its samples are sent.
 #include "platform/sound_output.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QMediaDevices>
 #include <QTimer>
 
-#include <functional>
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
 
 namespace {
 
 using platform::SoundSamples;
 
-// How long a sound server may be late in playing a sound to its end before the sound is
-// cut short, so that a synchronous sound never holds the program long past its length.
+// How long a sound server may be late in playing a sound to its end before a synchronous
+// sound lets the program go on (the sound plays on), so that it never holds the program
+// long past its length.
 constexpr int LateAllowanceMs = 1000;
-// How often a playing sound is asked how far it has got.
+// How often the waiting program looks whether the sound has ended.
 constexpr int PollMs = 5;
+constexpr char ClientName[] = "Tarnwick";
 
-QAudioFormat::SampleFormat SampleFormatOf(core::WaveSampleKind kind) {
+pa_sample_format_t SampleFormatOf(core::WaveSampleKind kind) {
     switch (kind) {
     case core::WaveSampleKind::UnsignedByte:
-        return QAudioFormat::UInt8;
+        return PA_SAMPLE_U8;
     case core::WaveSampleKind::Signed16:
-        return QAudioFormat::Int16;
+        return PA_SAMPLE_S16LE;
     case core::WaveSampleKind::Signed32:
-        return QAudioFormat::Int32;
+        return PA_SAMPLE_S32LE;
     case core::WaveSampleKind::Float32:
         break;
     }
-    return QAudioFormat::Float;
+    return PA_SAMPLE_FLOAT32LE;
 }
 
-QAudioFormat FormatOf(const SoundSamples& sound) {
-    QAudioFormat format;
-    format.setSampleRate(sound.sampleRate);
-    format.setChannelCount(sound.channels);
-    format.setSampleFormat(SampleFormatOf(sound.kind));
-    return format;
+pa_sample_spec SpecOf(const SoundSamples& sound) {
+    pa_sample_spec spec{};
+    spec.format = SampleFormatOf(sound.kind);
+    spec.rate = static_cast<uint32_t>(sound.sampleRate);
+    spec.channels = static_cast<uint8_t>(sound.channels);
+    return spec;
 }
 
-// Without a sound server, Qt's PulseAudio backend complains on standard error when the
-// devices are first listed. Having no sound device is not a fault: say nothing.
-QtMessageHandler previousHandler = nullptr;
+struct StreamCloser {
+    void operator()(pa_simple* stream) const { pa_simple_free(stream); }
+};
+using Stream = std::unique_ptr<pa_simple, StreamCloser>;
 
-void QuietAboutMissingSoundServer(QtMsgType type, const QMessageLogContext& context,
-                                  const QString& message) {
-    if (message.startsWith(QLatin1String("PulseAudioService:")))
-        return;
-    if (previousHandler)
-        previousHandler(type, context, message);
+Stream OpenStream(const pa_sample_spec& spec, const char* what) {
+    int error = 0;
+    return Stream(pa_simple_new(nullptr, ClientName, PA_STREAM_PLAYBACK, nullptr, what, &spec,
+                                nullptr, nullptr, &error));
 }
 
-// One playing of a sound: its own buffer over the samples and its own output. It has ended
-// when the server has played every sample, when the output fails, or when the server is
-// too late; then it tells whoever waits, saying whether the sound was played to its end.
-class Playback : public QObject {
-public:
-    explicit Playback(const SoundSamples& sound)
-        : samples_(sound.samples), buffer_(&samples_), sink_(FormatOf(sound)),
-          lengthUs_(FormatOf(sound).durationForBytes(static_cast<qint32>(sound.samples.size()))) {}
-    // Stopped before it goes: Qt's PulseAudio output, destroyed while playing or idle,
-    // runs a feed it had queued against the stream it has just closed, and aborts.
-    ~Playback() override { sink_.stop(); }
+// Plays the samples to their end; false when the server could not be reached or failed.
+bool PlayWhole(const SoundSamples& sound) {
+    const pa_sample_spec spec = SpecOf(sound);
+    if (!pa_sample_spec_valid(&spec) || sound.samples.isEmpty())
+        return false;
+    Stream stream = OpenStream(spec, "sound");
+    if (!stream)
+        return false;
+    int error = 0;
+    return pa_simple_write(stream.get(), sound.samples.constData(),
+                           static_cast<size_t>(sound.samples.size()), &error) == 0 &&
+           pa_simple_drain(stream.get(), &error) == 0;
+}
 
-    void whenEnded(std::function<void(bool playedOut)> ended) { ended_ = std::move(ended); }
-
-    bool start() {
-        buffer_.open(QIODevice::ReadOnly);
-        sink_.start(&buffer_);
-        if (failed())
-            return false;
-        connect(&poll_, &QTimer::timeout, this, &Playback::checkEnded);
-        poll_.start(PollMs);
-        sinceStart_.start();
-        return true;
-    }
-
-private:
-    bool failed() const {
-        return sink_.state() == QAudio::StoppedState && sink_.error() != QAudio::NoError;
-    }
-    void checkEnded() {
-        const bool playedOut = sink_.processedUSecs() >= lengthUs_;
-        if (!playedOut && !failed() && !sinceStart_.hasExpired(lengthUs_ / 1000 + LateAllowanceMs))
-            return;
-        poll_.stop();
-        if (ended_)
-            ended_(playedOut && !failed());
-    }
-
-    QByteArray samples_;
-    QBuffer buffer_;
-    QAudioSink sink_;
-    qint64 lengthUs_;
-    QTimer poll_;
-    QElapsedTimer sinceStart_;
-    std::function<void(bool)> ended_;
+// One playing on a thread of its own, which the program may stop waiting for.
+struct Playing {
+    std::atomic<bool> ended = false;
+    std::atomic<bool> playedOut = false;
 };
 
-class QtMultimediaOutput : public platform::SoundOutput {
+std::shared_ptr<Playing> StartPlaying(const SoundSamples& sound) {
+    auto playing = std::make_shared<Playing>();
+    std::thread([playing, sound] {
+        playing->playedOut = PlayWhole(sound);
+        playing->ended = true;
+    }).detach();
+    return playing;
+}
+
+class PulseOutput : public platform::SoundOutput {
 public:
+    // One device when the server takes a stream; none without a server.
     int deviceCount() override {
-        previousHandler = qInstallMessageHandler(QuietAboutMissingSoundServer);
-        const auto count = QMediaDevices::audioOutputs().size();
-        qInstallMessageHandler(previousHandler);
-        return static_cast<int>(count);
+        const pa_sample_spec spec{PA_SAMPLE_S16LE, 44100, 1};
+        return OpenStream(spec, "device check") ? 1 : 0;
     }
 
     bool play(const SoundSamples& sound, bool wait) override {
-        if (!wait) {
-            auto* playback = new Playback(sound);
-            playback->whenEnded([playback](bool) { playback->deleteLater(); });
-            if (!playback->start()) {
-                delete playback;
-                return false;
-            }
+        std::shared_ptr<Playing> playing = StartPlaying(sound);
+        if (!wait)
             return true;
-        }
+        // The window keeps painting while the sound holds it; input waits.
         QEventLoop loop;
-        bool playedOut = false;
-        Playback playback(sound);
-        playback.whenEnded([&](bool ended) {
-            playedOut = ended;
-            loop.quit();
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (playing->ended || sinceStart.hasExpired(sound.milliseconds + LateAllowanceMs))
+                loop.quit();
         });
-        if (!playback.start())
-            return false;
+        poll.start(PollMs);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-        return playedOut;
+        return playing->ended && playing->playedOut;
     }
 };
 
@@ -143,6 +124,6 @@ public:
 extern "C" Q_DECL_EXPORT platform::SoundOutput* TarnwickSoundOutput(int interfaceVersion) {
     if (interfaceVersion != platform::SoundOutputInterface)
         return nullptr;
-    static QtMultimediaOutput output;
+    static PulseOutput output;
     return &output;
 }

@@ -49,3 +49,22 @@ execute_process(COMMAND ${WORK}/prefix/bin/tarnwick --report general ${stats}/fo
 if(NOT rc EQUAL 0 OR NOT EXISTS ${WORK}/installed.pdf)
   message(FATAL_ERROR "installed front, --pdf: status ${rc}: ${err}")
 endif()
+
+# A window program that is there but cannot run is named with what is wrong with it,
+# not reported as missing.
+file(COPY ${TARNWICK} DESTINATION ${WORK}/broken)
+set(broken ${WORK}/broken/${front_name})
+file(WRITE ${WORK}/broken/tarnwick-window "not a program\n")
+foreach(permissions "OWNER_READ;OWNER_WRITE" "OWNER_READ;OWNER_WRITE;OWNER_EXECUTE")
+  file(CHMOD ${WORK}/broken/tarnwick-window PERMISSIONS ${permissions})
+  execute_process(COMMAND ${broken} ${stats}/four_rounds.crs
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(permissions MATCHES "EXECUTE")
+    set(expected "is there but did not start \\(Exec format error\\)")
+  else()
+    set(expected "is there but is not executable")
+  endif()
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "^tarnwick: tarnwick-window could not be started: [^\n]*${WORK}/broken/tarnwick-window ${expected}[^\n]*\n$")
+    message(FATAL_ERROR "broken window program (${permissions}): status ${rc}, message: ${err}")
+  endif()
+endforeach()

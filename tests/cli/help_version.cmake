@@ -35,3 +35,19 @@ foreach(option --bogus -x)
     message(FATAL_ERROR "${option}: unexpected standard error:\n${err}")
   endif()
 endforeach()
+
+# -h is --help.
+run_tarnwick(-h)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL usage)
+  message(FATAL_ERROR "-h: status ${rc}, output: ${out}${err}")
+endif()
+
+# Without a display the window cannot open: one line that says so and names the verbs
+# that need none, status 2, and no abort of the toolkit's.
+foreach(arguments "" "${FIXTURES}/stats/four_rounds.crs")
+  run_tarnwick(${arguments})
+  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR
+     NOT err MATCHES "^tarnwick: no display was found[^\n]*--report[^\n]*\n$")
+    message(FATAL_ERROR "no display, '${arguments}': status ${rc}, message: ${out}${err}")
+  endif()
+endforeach()

@@ -18,6 +18,7 @@ share=$prefix/share
 [ -x "$prefix/bin/tarnwick" ] || fail "bin/tarnwick missing"
 case $(file -L "$prefix/bin/tarnwick") in
   *"not stripped"*) fail "bin/tarnwick is not stripped" ;;
+  *"static"*) fail "bin/tarnwick is linked statically" ;;
 esac
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/tarnwick" --version)
 [ "$version" = "tarnwick 3.0" ] || fail "--version printed: $version"
@@ -30,6 +31,23 @@ hints=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $hi
 grep -qx 'Exec=tarnwick %f' "$entry" || fail "the desktop entry does not take a file"
 grep -q '^MimeType=.*application/x-tarnwick-course;' "$entry" || fail "no course type"
 grep -q '^MimeType=.*application/x-tarnwick-handicap;' "$entry" || fail "no handicap type"
+# Docks group the window under the entry by its class, and show the launch going on.
+grep -qx 'StartupWMClass=tarnwick' "$entry" || fail "the desktop entry names no window class"
+grep -qx 'StartupNotify=true' "$entry" || fail "the desktop entry does not notify its start"
+
+# The software centres' description validates, and names the entry and both file types.
+metainfo=$share/metainfo/org.tarnwick.tarnwick.metainfo.xml
+[ -f "$metainfo" ] || fail "AppStream metadata missing"
+hints=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli: $hints"
+grep -q '<launchable type="desktop-id">tarnwick.desktop</launchable>' "$metainfo" ||
+  fail "the metadata does not name the desktop entry"
+for type in application/x-tarnwick-course application/x-tarnwick-handicap; do
+  grep -q "<mediatype>$type</mediatype>" "$metainfo" || fail "the metadata does not provide $type"
+done
+
+# Bash completion, where bash-completion looks for it under the prefix.
+[ -f "$share/bash-completion/completions/tarnwick" ] || fail "bash completion missing"
+bash -n "$share/bash-completion/completions/tarnwick" || fail "bash completion does not parse"
 
 # Icons at every size of the theme, each as large as its folder says, and a scalable one.
 for size in 16 32 48 64 128 256; do
@@ -84,4 +102,13 @@ loaded=$(HOME=$work/home-sound XDG_DATA_HOME= XDG_CONFIG_HOME= QT_QPA_PLATFORM=o
 echo "$loaded" | grep -qF "calling init: $program/tarnwick-sound.so" ||
   fail "the installed program did not load its sound module"
 
-echo "check_install: the installed tree is complete"
+# Removed again: nothing of the program is left, and the caches no longer name it.
+uninstall=$(dirname "$0")/../../scripts/uninstall
+bash "$uninstall" "$build" "$prefix" >"$work/uninstall.log" 2>&1 ||
+  { cat "$work/uninstall.log" >&2; fail "scripts/uninstall failed"; }
+left=$(find "$prefix" -iname '*tarnwick*' -print)
+[ -z "$left" ] || fail "left after removal: $left"
+stale=$(grep -rl 'tarnwick' "$share/mime" "$share/applications" 2>/dev/null || true)
+[ -z "$stale" ] || fail "caches still name tarnwick after removal: $stale"
+
+echo "check_install: the installed tree is complete, and removed cleanly"

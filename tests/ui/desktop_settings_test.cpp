@@ -10,10 +10,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPrinterInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -180,6 +182,74 @@ private slots:
         QCOMPARE(RecentFiles(main, "RecentHandicap"), QStringList{kept});
         QCOMPARE(fake.settings.recentFiles("hcp"), QStringList{kept});
         QVERIFY(!VisibleWindow("Form4"));
+    }
+
+    // Docks and task switchers take the size they draw at: every size of the theme.
+    void theWindowOffersItsIconAtEverySize() {
+        FakePlatform fake;
+        core::AppState state;
+        ui::MainWindow main(state, fake.platform);
+        const QList<QSize> sizes = main.windowIcon().availableSizes();
+        for (int size : {16, 32, 48, 64, 128, 256}) {
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+            QCOMPARE(main.windowIcon().pixmap(size, size).size(), QSize(size, size));
+        }
+    }
+
+    // Two windows of the program each open a course: the settings file gets both, not
+    // the list of whichever wrote last. The other program writes its list the way
+    // QSettings does, to a file of its own put in place.
+    void aRecentFileAnotherWindowListedIsKept() {
+        FakePlatform fake;
+        const QString first = CopyFixture(fake.documentsDir.path(), "new_course.crs", "a.crs");
+        const QString others = CopyFixture(fake.documentsDir.path(), "new_course.crs", "b.crs");
+        const QString mine = CopyFixture(fake.documentsDir.path(), "new_course.crs", "c.crs");
+        core::AppState state;
+        ui::MainWindow main(state, fake.platform);
+        QVERIFY(main.openCourseFile(first, true));
+        QCOMPARE(fake.settings.recentFiles("crs"), QStringList{first});
+
+        const QString settingsFile = fake.settings.fileName();
+        const QString written = settingsFile + ".other";
+        {
+            QSettings other(written, QSettings::IniFormat);
+            other.setValue("recent/crs", QStringList{others, first});
+            other.sync();
+        }
+        QVERIFY(QFile::remove(settingsFile));
+        QVERIFY(QFile::rename(written, settingsFile));
+
+        QVERIFY(main.openCourseFile(mine, true));
+        QCOMPARE(RecentFiles(main, "RecentCourse"), (QStringList{mine, others, first}));
+        QSettings onDisk(settingsFile, QSettings::IniFormat);
+        QCOMPARE(onDisk.value("recent/crs").toStringList(), (QStringList{mine, others, first}));
+    }
+
+    // A file handed over by a later start opens in this window, but only once the modal
+    // window in front of it has closed.
+    void aHandedOverFileWaitsForTheModalWindowToClose() {
+        FakePlatform fake;
+        const QString course =
+            CopyFixture(fake.documentsDir.path(), "course_with_statistics.crs", "home.crs");
+        core::AppState state;
+        ui::MainWindow main(state, fake.platform);
+        main.show();
+        QDialog modal(&main);
+        modal.setModal(true);
+        modal.show();
+        QTRY_VERIFY(QApplication::activeModalWidget() == &modal);
+
+        main.takeHandedOverFile(course);
+        QTest::qWait(500);
+        QCOMPARE(state.course.CourseFileName, std::string());
+        modal.close();
+        QTRY_COMPARE(QString::fromStdString(state.course.CourseFileName), course);
+        QVERIFY(main.button("SSCommand9")->isEnabled());
+        QCOMPARE(fake.settings.recentFiles("crs"), QStringList{course});
+
+        // Without a file, the window only comes forward.
+        main.takeHandedOverFile({});
+        QCOMPARE(QString::fromStdString(state.course.CourseFileName), course);
     }
 
     // tarnwick FILE: a course is opened as the open command opens it; a handicap file

@@ -25,9 +25,11 @@ int RunVersion(const CommandArguments&, std::ostream& out, std::ostream&) {
 
 // Every text verb. A command that writes a PDF is left to the window program.
 constexpr std::array TextVerbs{
-    TextVerb{"--report", "--report general|greens|averages|holes FILE.crs [--pdf OUT.pdf]",
+    TextVerb{"--report",
+             "--report general|greens|averages|holes FILE.crs [--pdf OUT.pdf [--paper A4|Letter]]",
              RunTextReportCommand},
-    TextVerb{"--report", "--report handicap FILE.hcp [--course FILE.crs] [--pdf OUT.pdf]",
+    TextVerb{"--report",
+             "--report handicap FILE.hcp [--course FILE.crs] [--pdf OUT.pdf [--paper A4|Letter]]",
              RunTextReportCommand},
     TextVerb{"--export-rounds", "--export-rounds FILE.crs", RunExportRoundsCommand},
     TextVerb{"--import-rounds", "--import-rounds ROUNDS.csv FILE.crs", RunImportRoundsCommand},
@@ -35,7 +37,7 @@ constexpr std::array TextVerbs{
              RunImportHandicapRoundsCommand},
     TextVerb{"--export-handicap-rounds", "--export-handicap-rounds FILE.hcp",
              RunExportHandicapRoundsCommand},
-    TextVerb{"--help", "--help", RunHelp},
+    TextVerb{"--help", "-h | --help", RunHelp},
     TextVerb{"--version", "--version", RunVersion},
 };
 
@@ -49,8 +51,10 @@ constexpr std::string_view WindowOptions =
     "  --course FILE.crs       with --report handicap: show the WHS course handicap for\n"
     "                          that course\n"
     "  --pdf OUT.pdf           with --report: write the printed report to a PDF file\n"
+    "  --paper A4|Letter       with --pdf: the paper to lay it out on (without it, the\n"
+    "                          locale's: Letter in the United States and Canada)\n"
     "  --exit-when-shown       leave as soon as the main window is shown (for timing)\n"
-    "  --help                  print this text and exit\n"
+    "  -h, --help              print this text and exit\n"
     "  --version               print the version and exit\n";
 
 bool Contains(const CommandArguments& arguments, std::string_view option) {
@@ -59,12 +63,19 @@ bool Contains(const CommandArguments& arguments, std::string_view option) {
 
 // The toolkit's own options, which it takes out of the arguments itself.
 constexpr std::string_view ToolkitOptionsWithValue[] = {
-    "platform",        "platformpluginpath",
-    "platformtheme",   "plugin",
-    "qwindowgeometry", "qwindowicon",
-    "qwindowtitle",    "style",
-    "stylesheet",      "display",
-    "geometry",        "session",
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "qwindowicon",
+    "qwindowtitle",
+    "style",
+    "stylesheet",
+    "display",
+    "geometry",
+    "session",
+    "name",
 };
 constexpr std::string_view ToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
@@ -85,6 +96,8 @@ std::string UsageText() {
 std::optional<int> RunTextCommand(const CommandArguments& arguments, std::ostream& out,
                                   std::ostream& err) {
     // Help and the version answer whatever else is given: "--report --help" asks for help.
+    if (Contains(arguments, "-h"))
+        return RunHelp(arguments, out, err);
     for (const TextVerb& verb : TextVerbs)
         if ((verb.option == "--help" || verb.option == "--version") &&
             Contains(arguments, verb.option))
@@ -103,6 +116,8 @@ std::optional<int> RunTextCommand(const CommandArguments& arguments, std::ostrea
     }
     if (Contains(arguments, "--pdf"))
         return CommandLineError(err, "--pdf goes with --report NAME FILE.crs");
+    if (Contains(arguments, "--paper"))
+        return CommandLineError(err, "--paper goes with --report NAME FILE.crs --pdf OUT.pdf");
     auto window = ParseWindowArguments(arguments);
     if (const std::string* message = std::get_if<std::string>(&window)) {
         CommandLineError(err, *message);

@@ -42,6 +42,10 @@ ParseReportCommand(const CommandArguments& arguments) {
             if (i + 1 >= arguments.size())
                 return std::string("--pdf needs the name of the PDF file to write");
             command.pdfFile = arguments[++i];
+        } else if (argument == "--paper") {
+            if (i + 1 >= arguments.size() || !(command.paper = PaperSizeFromName(arguments[i + 1])))
+                return std::string("--paper takes A4 or Letter");
+            ++i;
         } else if (argument.rfind("--", 0) == 0 || !command.courseFile.empty()) {
             return "unexpected argument \"" + argument +
                    "\"; usage: tarnwick --report NAME FILE.crs|FILE.hcp [--pdf OUT.pdf]";
@@ -49,6 +53,8 @@ ParseReportCommand(const CommandArguments& arguments) {
             command.courseFile = argument;
         }
     }
+    if (command.paper && !command.pdfFile)
+        return std::string("--paper goes with --pdf OUT.pdf");
     if (command.courseFile.empty())
         return std::string(command.handicap ? "--report handicap needs a handicap file (.hcp)"
                                             : "--report needs a course file (.crs)");

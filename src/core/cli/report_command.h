@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/paper_size.h"
 #include "core/base/print_document.h"
 #include "core/cli/command_line.h"
 #include "core/stats/statistics_reports.h"
@@ -9,8 +10,8 @@
 #include <string>
 #include <variant>
 
-// tarnwick --report general|greens|averages|holes FILE.crs [--pdf OUT.pdf]
-// tarnwick --report handicap FILE.hcp [--course FILE.crs] [--pdf OUT.pdf]
+// tarnwick --report general|greens|averages|holes FILE.crs [--pdf OUT.pdf [--paper A4|Letter]]
+// tarnwick --report handicap FILE.hcp [--course FILE.crs] [--pdf OUT.pdf [--paper A4|Letter]]
 namespace core {
 
 struct ReportCommand {
@@ -20,6 +21,7 @@ struct ReportCommand {
     // With the handicap report: the course whose WHS course handicap it shows.
     std::optional<std::string> handicapCourseFile;
     std::optional<std::string> pdfFile;
+    std::optional<PaperSize> paper; // the PDF's paper when asked for; else the locale's
 };
 
 // The report command the arguments ask for, or nullopt when they do not name --report.

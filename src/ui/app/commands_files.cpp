@@ -12,10 +12,12 @@
 #include "ui/files/new_handicap_window.h"
 #include "ui/handicap/handicap_window.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTimer>
 
 namespace ui {
 namespace {
@@ -23,6 +25,8 @@ namespace {
 // Recent files are kept by the extension of their kind.
 const QString CourseKind = "crs";
 const QString HandicapKind = "hcp";
+// How often a handed-over file looks again whether the modal window has closed.
+constexpr int HandedOverRetryMs = 200;
 
 platform::FileDialogRequest OpenRequest(QWidget* parent, const QString& title,
                                         const QString& filter) {
@@ -109,6 +113,35 @@ void MainWindow::openFileAtStartUp(const QString& path) {
         openCourseFile(absolute, true);
 }
 
+void MainWindow::takeHandedOverFile(const QString& path) {
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (path.isEmpty())
+        return;
+    handedOverFiles_ << path;
+    openHandedOverFiles();
+}
+
+void MainWindow::openHandedOverFiles() {
+    if (QApplication::activeModalWidget()) {
+        if (!handedOverRetry_) {
+            handedOverRetry_ = new QTimer(this);
+            handedOverRetry_->setInterval(HandedOverRetryMs);
+            handedOverRetry_->setSingleShot(true);
+            connect(handedOverRetry_, &QTimer::timeout, this, &MainWindow::openHandedOverFiles);
+        }
+        handedOverRetry_->start();
+        return;
+    }
+    // Opening one may ask a question (a modal window); the others wait behind it.
+    while (!handedOverFiles_.isEmpty() && !QApplication::activeModalWidget())
+        openFileAtStartUp(handedOverFiles_.takeFirst());
+    if (!handedOverFiles_.isEmpty())
+        openHandedOverFiles();
+}
+
 void MainWindow::showRecentFiles(const QString& kind) {
     QMenu* menu = recentMenus_[kind];
     QList<QAction*>& items = recentItems_[kind];
@@ -144,24 +177,27 @@ void MainWindow::showRecentFiles(const QString& kind) {
 }
 
 void MainWindow::rememberRecentFile(const QString& kind, const QString& path) {
-    std::vector<std::string> recent;
-    for (const QString& file : context_.platform.settings.recentFiles(kind))
-        recent.push_back(ToCore(file));
-    recent = core::WithRecentFile(recent, ToCore(QFileInfo(path).absoluteFilePath()));
-    QStringList files;
-    for (const std::string& file : recent)
-        files << ToQString(file);
-    context_.platform.settings.setRecentFiles(kind, files);
+    const std::string added = ToCore(QFileInfo(path).absoluteFilePath());
+    context_.platform.settings.updateRecentFiles(kind, [&](const QStringList& listed) {
+        std::vector<std::string> recent;
+        for (const QString& file : listed)
+            recent.push_back(ToCore(file));
+        QStringList files;
+        for (const std::string& file : core::WithRecentFile(recent, added))
+            files << ToQString(file);
+        return files;
+    });
     // Opened from the command line or the list, too: the dialogs start there next.
     context_.platform.settings.setFolderFor(kind, QFileInfo(path).absolutePath());
     showRecentFiles(kind);
 }
 
 void MainWindow::forgetRecentFile(const QString& kind, const QString& path) {
-    QStringList files = context_.platform.settings.recentFiles(kind);
-    if (files.removeAll(QFileInfo(path).absoluteFilePath()) == 0)
-        return;
-    context_.platform.settings.setRecentFiles(kind, files);
+    const QString forgotten = QFileInfo(path).absoluteFilePath();
+    context_.platform.settings.updateRecentFiles(kind, [&](QStringList files) {
+        files.removeAll(forgotten);
+        return files;
+    });
     showRecentFiles(kind);
 }
 

@@ -37,7 +37,7 @@ MainWindow::MainWindow(core::AppState& state, platform::Platform& platform)
     : context_{state, platform, this} {
     setObjectName("Form1");
     setWindowTitle(ToQString("Tarnwick - " + core::VersionText()));
-    setWindowIcon(QIcon(Picture("tarnwick")));
+    setWindowIcon(ProgramIcon());
 
     auto* surface = new QWidget(this);
     surface->setObjectName("Surface");

@@ -10,6 +10,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QTimer;
 
 namespace platform {
 class ThreeDButton;
@@ -52,6 +53,10 @@ public:
     // A file named on the command line: a handicap file by its extension ".hcp", a
     // course file otherwise.
     void openFileAtStartUp(const QString& path);
+    // A file handed over by a later start of the program (none: it only asked for the
+    // window): the window comes forward, and the file opens once no modal window is
+    // open, so that nothing changes under a window the user is working in.
+    void takeHandedOverFile(const QString& path);
     void openNewCourseWindow();
     void openCourseEditWindow();
     void openNewHandicapWindow();
@@ -99,6 +104,7 @@ private:
     void showRecentFiles(const QString& kind);
     void rememberRecentFile(const QString& kind, const QString& path);
     void forgetRecentFile(const QString& kind, const QString& path);
+    void openHandedOverFiles();
 
     AppContext context_;
     QWidget* toolbar_ = nullptr;
@@ -113,6 +119,8 @@ private:
     QString helpFileSetting_;
     bool quitting_ = false;
     bool courseOpen_ = false; // the course commands are enabled for the course in the state
+    QStringList handedOverFiles_;
+    QTimer* handedOverRetry_ = nullptr;
 
     // Modeless windows, refreshed in place when asked to open again.
     QPointer<QWidget> handicapWindow_;

@@ -17,4 +17,11 @@ QPixmap Picture(const QString& name) {
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
 }
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/icons/tarnwick-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
 } // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -10,4 +11,8 @@ void InitResources();
 // One of the program's own pictures, by name ("new_course" for pictures/new_course.png).
 // They are all PNG: read as such, Qt does not look through its image plugins first.
 QPixmap Picture(const QString& name);
+
+// The program's icon at every size of the icon theme, so that a dock or a task switcher
+// draws it sharp at whatever size it wants.
+QIcon ProgramIcon();
 } // namespace ui

@@ -1,4 +1,5 @@
 #include "core/cli/command_line.h"
+#include "core/cli/report_command.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,8 @@ Outcome RunWith(const core::CommandArguments& arguments) {
 TEST(CommandLine, HelpNamesEveryWayToStartTheProgram) {
     for (const core::CommandArguments& arguments :
          {core::CommandArguments{"--help"}, core::CommandArguments{"--report", "--help"},
-          core::CommandArguments{"x.crs", "--help"}}) {
+          core::CommandArguments{"x.crs", "--help"}, core::CommandArguments{"-h"},
+          core::CommandArguments{"--import-rounds", "-h"}}) {
         Outcome run = RunWith(arguments);
         ASSERT_EQ(run.status, 0) << arguments[0];
         EXPECT_EQ(run.out, core::UsageText());
@@ -56,6 +58,8 @@ TEST(CommandLine, UnknownOptionsPrintTheUsageOnStandardError) {
         {{"-style"}, "tarnwick: -style needs a value"},
         {{"a.crs", "b.hcp"}, "tarnwick: one file at a time: a.crs and b.hcp were given"},
         {{"--pdf", "out.pdf"}, "tarnwick: --pdf goes with --report NAME FILE.crs"},
+        {{"a.crs", "--paper", "A4"},
+         "tarnwick: --paper goes with --report NAME FILE.crs --pdf OUT.pdf"},
     };
     for (const Case& c : cases) {
         Outcome run = RunWith(c.arguments);
@@ -93,6 +97,46 @@ TEST(CommandLine, TheWindowTakesOneFileAndTheToolkitsOwnOptions) {
 // A report for a PDF file needs the window library: left to the window program.
 TEST(CommandLine, APdfReportIsLeftToTheWindowProgram) {
     EXPECT_EQ(RunWith({"--report", "general", "x.crs", "--pdf", "x.pdf"}).status, std::nullopt);
+    EXPECT_EQ(
+        RunWith({"--report", "general", "x.crs", "--pdf", "x.pdf", "--paper", "Letter"}).status,
+        std::nullopt);
+}
+
+// The paper is asked for by name, and only for a PDF: the text report has no paper.
+TEST(CommandLine, APdfReportTakesThePaperItIsAskedFor) {
+    struct Case {
+        core::CommandArguments arguments;
+        std::optional<core::PaperSize> paper; // nullopt: the locale's
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {{"--report", "holes", "x.crs", "--pdf", "x.pdf"}, std::nullopt, ""},
+        {{"--report", "holes", "x.crs", "--paper", "letter", "--pdf", "x.pdf"},
+         core::PaperSize::Letter,
+         ""},
+        {{"--report", "handicap", "x.hcp", "--pdf", "x.pdf", "--paper", "A4"},
+         core::PaperSize::A4,
+         ""},
+        {{"--report", "holes", "x.crs", "--pdf", "x.pdf", "--paper", "Legal"},
+         std::nullopt,
+         "--paper takes A4 or Letter"},
+        {{"--report", "holes", "x.crs", "--pdf", "x.pdf", "--paper"},
+         std::nullopt,
+         "--paper takes A4 or Letter"},
+        {{"--report", "holes", "x.crs", "--paper", "A4"},
+         std::nullopt,
+         "--paper goes with --pdf OUT.pdf"},
+    };
+    for (const Case& c : cases) {
+        auto parsed = core::ParseReportCommand(c.arguments);
+        ASSERT_TRUE(parsed.has_value());
+        if (const auto* refusal = std::get_if<std::string>(&*parsed)) {
+            EXPECT_EQ(*refusal, c.refusal);
+            continue;
+        }
+        EXPECT_EQ(c.refusal, "");
+        EXPECT_EQ(std::get<core::ReportCommand>(*parsed).paper, c.paper);
+    }
 }
 
 } // namespace
