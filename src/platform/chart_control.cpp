@@ -205,19 +205,39 @@ private:
 
     // ---- Bars and lines -----------------------------------------------------------------
 
-    void drawAxesAndData(QRectF body) {
-        const int points = chart_.pointCount();
-        const int sets = chart_.setCount();
+    // The value axis over every value of every set.
+    core::ChartAxis valueAxis() const {
         double lowest = INFINITY, highest = -INFINITY;
-        for (int s = 1; s <= sets; ++s)
-            for (int k = 1; k <= points; ++k) {
+        for (int s = 1; s <= chart_.setCount(); ++s)
+            for (int k = 1; k <= chart_.pointCount(); ++k) {
                 if (!chart_.hasValue(s, k))
                     continue;
                 lowest = std::min(lowest, chart_.value(s, k));
                 highest = std::max(highest, chart_.value(s, k));
             }
-        const core::ChartAxis axis =
-            core::ScaleChartAxis(lowest, highest, chart_.axisMinimum(), chart_.axisMaximum());
+        return core::ScaleChartAxis(lowest, highest, chart_.axisMinimum(), chart_.axisMaximum());
+    }
+
+    // The back wall, the left wall and the floor of a 3-D bar chart.
+    void drawWalls(const QRectF& plot, double depthX, double depthY) {
+        QPointF d(depthX, -depthY);
+        QPolygonF back({plot.topLeft() + d, plot.topRight() + d, plot.bottomRight() + d,
+                        plot.bottomLeft() + d});
+        QPolygonF left(
+            {plot.topLeft(), plot.topLeft() + d, plot.bottomLeft() + d, plot.bottomLeft()});
+        QPolygonF floor(
+            {plot.bottomLeft(), plot.bottomLeft() + d, plot.bottomRight() + d, plot.bottomRight()});
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(WallColor);
+        p_.drawPolygon(back);
+        p_.drawPolygon(left);
+        p_.setBrush(FloorColor);
+        p_.drawPolygon(floor);
+    }
+
+    void drawAxesAndData(QRectF body) {
+        const int points = chart_.pointCount();
+        const core::ChartAxis axis = valueAxis();
 
         QFontMetricsF metrics(textFont_);
         double tickWidth = 0;
@@ -251,21 +271,8 @@ private:
 
         // Walls and grid.
         p_.setRenderHint(QPainter::Antialiasing, false);
-        if (bars3D) {
-            QPointF d(depthX, -depthY);
-            QPolygonF back({plot.topLeft() + d, plot.topRight() + d, plot.bottomRight() + d,
-                            plot.bottomLeft() + d});
-            QPolygonF left(
-                {plot.topLeft(), plot.topLeft() + d, plot.bottomLeft() + d, plot.bottomLeft()});
-            QPolygonF floor({plot.bottomLeft(), plot.bottomLeft() + d, plot.bottomRight() + d,
-                             plot.bottomRight()});
-            p_.setPen(Qt::NoPen);
-            p_.setBrush(WallColor);
-            p_.drawPolygon(back);
-            p_.drawPolygon(left);
-            p_.setBrush(FloorColor);
-            p_.drawPolygon(floor);
-        }
+        if (bars3D)
+            drawWalls(plot, depthX, depthY);
         p_.setFont(textFont_);
         for (int t = 0; t <= ticks; ++t) {
             double value = axis.low + t * axis.step;

@@ -131,8 +131,11 @@ RoundFigures ComputeRoundFigures(const CourseState& course, const TypedRound& ro
     return f;
 }
 
-SaveOutcome SaveRound(CourseState& c, const TypedRound& round,
-                      const NoPuttsQuestion& confirmNoPutts) {
+namespace {
+
+// A card is saved only with every hole scored, and with putts on every hole or the
+// user's word that a hole had none.
+SaveOutcome CheckCard(const TypedRound& round, const NoPuttsQuestion& confirmNoPutts) {
     SaveOutcome outcome;
     for (int h = 1; h <= HoleCount; ++h) {
         if (round.HoleScore[h] == 0) {
@@ -147,11 +150,13 @@ SaveOutcome SaveRound(CourseState& c, const TypedRound& round,
             return outcome;
         }
     }
+    outcome.status = SaveStatus::Saved;
+    return outcome;
+}
 
-    const RoundFigures f = ComputeRoundFigures(c, round);
-    outcome.figures = f;
+// The stroke totals and the best scores; true when the round beats the best one.
+bool FoldScores(CourseState& c, const RoundFigures& f) {
     const int t = f.TotalScore();
-
     c.GamesRecorded += 1;
     Add(c.FrontStrokesTotal, f.FrontScore);
     Add(c.BackStrokesTotal, f.BackScore);
@@ -159,12 +164,13 @@ SaveOutcome SaveRound(CourseState& c, const TypedRound& round,
 
     KeepLowest(c.BestFront, f.FrontScore);
     KeepLowest(c.BestBack, f.BackScore);
+    bool newBest = false;
     // The first round only sets the best score; beating it later is the news.
     if (c.BestRound == 0)
         c.BestRound = t;
     if (t < c.BestRound) {
         c.BestRound = t;
-        outcome.NewBestRound = true;
+        newBest = true;
     }
 
     Add(c.RoundsUnder100, t < 100);
@@ -173,7 +179,11 @@ SaveOutcome SaveRound(CourseState& c, const TypedRound& round,
     Add(c.RoundsUnder70, t < 70);
     Add(c.FrontUnder40, f.FrontScore < 40);
     Add(c.BackUnder40, f.BackScore < 40);
+    return newBest;
+}
 
+// Strokes and results hole by hole, and strokes by class of hole length.
+void FoldHoles(CourseState& c, const TypedRound& round) {
     for (int h = 1; h <= HoleCount; ++h) {
         const long long s = round.HoleScore[h];
         const long long p = c.HolePar[h];
@@ -182,7 +192,14 @@ SaveOutcome SaveRound(CourseState& c, const TypedRound& round,
         if (result >= 0 && result <= 4)
             Add(c.HoleResults[h][result], 1);
     }
+    for (int h = 1; h <= HoleCount; ++h) {
+        int lengthClass = LengthClassOf(c.HolePar[h], c.HoleYards[h]);
+        if (lengthClass >= 0)
+            Add(c.LengthClassStrokes[lengthClass], round.HoleScore[h]);
+    }
+}
 
+void FoldPutting(CourseState& c, const RoundFigures& f) {
     Add(c.FrontPuttsTotal, f.FrontPutts);
     Add(c.BackPuttsTotal, f.BackPutts);
     Add(c.RoundPuttsTotal, f.TotalPutts());
@@ -194,56 +211,57 @@ SaveOutcome SaveRound(CourseState& c, const TypedRound& round,
     c.TwoPuttTotal += f.RoundTwoPutts;
     c.ThreePuttTotal += f.RoundThreePutts;
     c.ChipInTotal += f.RoundChipIns;
+    c.GreensInRegulationTotal += f.RoundGreens;
+    c.GreensInRegulationPutts += f.RoundGreenPutts;
+}
+
+// The round's optional figures: fairways, penalties and the sand game.
+void FoldOptionalFigures(CourseState& c, const TypedRound& round) {
     c.FairwaysHitTotal += round.RoundFairways;
     c.PenaltyTotal = RoundToWhole(c.PenaltyTotal + static_cast<double>(round.RoundPenalties));
     c.SandSaveTotal += round.RoundSandSaves;
     c.BunkerShotTotal = AsStoredInCourseFile(c.BunkerShotTotal + round.RoundSandShots);
     c.SandSaveAttempts =
         RoundToWhole(c.SandSaveAttempts + static_cast<double>(round.RoundSandAttempts));
+}
 
-    c.GreensInRegulationTotal += f.RoundGreens;
-    c.GreensInRegulationPutts += f.RoundGreenPutts;
-
+// Results against par: the counters, the strokes by par, and the round's records.
+void FoldResults(CourseState& c, const RoundFigures& f) {
     c.OthersTotal += f.RoundOthers;
     c.ParsTotal += f.RoundPars;
     c.BogeysTotal += f.RoundBogeys;
     c.BirdiesTotal += f.RoundBirdies;
     c.EaglesTotal += f.RoundEagles;
     c.DoubleEaglesTotal += f.RoundDoubleEagles;
-    for (int h = 1; h <= HoleCount; ++h)
-        if (round.HoleScore[h] == 1)
-            outcome.holesInOne.push_back(h);
-
     for (int k = 0; k < 3; ++k) {
         Add(c.ParHolesPlayed[k], f.ParHoles[k]);
         Add(c.ParStrokesTotal[k], f.ParStrokes[k]);
     }
 
-    for (int h = 1; h <= HoleCount; ++h) {
-        int lengthClass = LengthClassOf(c.HolePar[h], c.HoleYards[h]);
-        if (lengthClass >= 0)
-            Add(c.LengthClassStrokes[lengthClass], round.HoleScore[h]);
-    }
-
     int underPar = f.RoundDoubleEagles + f.RoundEagles + f.RoundBirdies;
     int overPar = f.RoundBogeys + f.RoundOthers;
-    if (c.HighestRound < t)
-        c.HighestRound = t;
+    if (c.HighestRound < f.TotalScore())
+        c.HighestRound = f.TotalScore();
     if (underPar > c.MostSubParHoles)
         c.MostSubParHoles = underPar;
     if (f.RoundPars > c.MostPars)
         c.MostPars = f.RoundPars;
     if (overPar > c.MostOverParHoles)
         c.MostOverParHoles = overPar;
+}
 
-    if (round.EntryDate < c.FirstDate.dayNumber)
-        c.FirstDate = VariantDate{round.EntryDate, false};
-    if (round.EntryDate > c.LastDate)
-        c.LastDate = round.EntryDate;
+void FoldDate(CourseState& c, double date) {
+    if (date < c.FirstDate.dayNumber)
+        c.FirstDate = VariantDate{date, false};
+    if (date > c.LastDate)
+        c.LastDate = date;
+}
 
+// The round joins the last 20; the oldest leaves when they are full.
+void KeepRecentRound(CourseState& c, const TypedRound& round, const RoundFigures& f) {
     int n = NextRecentSlot(c.RecentCount);
     c.RecentCount = n;
-    c.RecentRoundScore[n] = t;
+    c.RecentRoundScore[n] = f.TotalScore();
     c.RecentFrontScore[n] = f.FrontScore;
     c.RecentBackScore[n] = f.BackScore;
     c.RecentRoundPutts[n] = f.TotalPutts();
@@ -255,8 +273,28 @@ SaveOutcome SaveRound(CourseState& c, const TypedRound& round,
         ShiftRecentRounds(c);
         c.RecentCount = RecentSlots - 1;
     }
+}
 
-    outcome.status = SaveStatus::Saved;
+} // namespace
+
+SaveOutcome SaveRound(CourseState& c, const TypedRound& round,
+                      const NoPuttsQuestion& confirmNoPutts) {
+    SaveOutcome outcome = CheckCard(round, confirmNoPutts);
+    if (outcome.status != SaveStatus::Saved)
+        return outcome;
+
+    const RoundFigures f = ComputeRoundFigures(c, round);
+    outcome.figures = f;
+    outcome.NewBestRound = FoldScores(c, f);
+    FoldHoles(c, round);
+    FoldPutting(c, f);
+    FoldOptionalFigures(c, round);
+    FoldResults(c, f);
+    FoldDate(c, round.EntryDate);
+    KeepRecentRound(c, round, f);
+    for (int h = 1; h <= HoleCount; ++h)
+        if (round.HoleScore[h] == 1)
+            outcome.holesInOne.push_back(h);
     return outcome;
 }
 

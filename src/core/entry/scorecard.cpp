@@ -47,14 +47,7 @@ void ParAverageLine(PrintDocument& doc, const RoundFigures& f, int par) {
         doc.line(Margin, label + "          " + RightAlign(average, 4));
 }
 
-} // namespace
-
-PrintDocument ScorecardDocument(const CourseState& course, const TypedRound& round,
-                                const RoundFigures& f, const ScorecardInfo& info) {
-    PrintDocument doc;
-    // The round's date in the name keeps one card's PDF from taking the place of another's.
-    doc.setName(DocumentName("Scorecard", course.CourseName) + " - " +
-                FormatDate(round.EntryDate, "yyyy-mm-dd"));
+void CardHeading(PrintDocument& doc, const CourseState& course, double date) {
     doc.line(1, "'");
     doc.emptyLines(3);
     doc.bold(true);
@@ -62,10 +55,13 @@ PrintDocument ScorecardDocument(const CourseState& course, const TypedRound& rou
     doc.line(Margin, "Course: " + course.CourseName);
     doc.line(Margin, "Tee: " + course.TeeName);
     doc.endLine();
-    doc.line(Margin, FormatDate(round.EntryDate, "mmmm dd, yyyy"));
+    doc.line(Margin, FormatDate(date, "mmmm dd, yyyy"));
     doc.bold(false);
     doc.emptyLines(2);
+}
 
+// The two nines as on the card: holes, scores and putts, with their totals.
+void CardNines(PrintDocument& doc, const TypedRound& round, const RoundFigures& f) {
     doc.line(Margin, "FRONT 9");
     doc.tab(Margin).text("Hole:");
     HoleRow(doc, 1, [](int h) { return std::string(" ").append(std::to_string(h)); });
@@ -91,7 +87,10 @@ PrintDocument ScorecardDocument(const CourseState& course, const TypedRound& rou
     doc.tab(NineColumn).text(Sum(f.BackPutts));
     doc.tab(TotalColumn).text(Sum(f.TotalPutts())).endLine();
     doc.emptyLines(2);
+}
 
+// Putting, the par averages, chip-ins and sand saves.
+void CardAroundTheGreens(PrintDocument& doc, const TypedRound& round, const RoundFigures& f) {
     doc.line(Margin, "One Putt Greens:               " + Count(f.RoundOnePutts));
     doc.line(Margin, "Two Putt Greens:               " + Count(f.RoundTwoPutts));
     doc.line(Margin, "Three or more Putt Greens:     " + Count(f.RoundThreePutts));
@@ -106,7 +105,11 @@ PrintDocument ScorecardDocument(const CourseState& course, const TypedRound& rou
     doc.line(Margin, "Chip In's:                     " + Count(f.RoundChipIns));
     doc.line(Margin, "Sand Saves:                    " + Count(round.RoundSandSaves));
     doc.endLine();
+}
 
+// The holes by result against par, then fairways and penalties.
+void CardResults(PrintDocument& doc, const CourseState& course, const TypedRound& round,
+                 const RoundFigures& f) {
     const std::pair<const char*, int> classes[] = {
         {"Total Double Eagles:           ", f.RoundDoubleEagles},
         {"Total Eagles:                  ", f.RoundEagles},
@@ -125,7 +128,10 @@ PrintDocument ScorecardDocument(const CourseState& course, const TypedRound& rou
             Percent(static_cast<double>(round.RoundFairways) / course.FairwaysPerRound * 100);
     doc.line(Margin, fairways);
     doc.line(Margin, "Penalty Strokes:               " + Count(round.RoundPenalties));
+}
 
+// What the user chose to add in the optional scorecard information.
+void CardInformation(PrintDocument& doc, const ScorecardInfo& info) {
     if (info.PartnersGiven > 0) {
         doc.endLine();
         doc.line(Margin, "Playing Partners:");
@@ -141,6 +147,21 @@ PrintDocument ScorecardDocument(const CourseState& course, const TypedRound& rou
         doc.line(Margin, "Tournament Name:  " + info.TournamentName);
         doc.line(Margin, "Result:           " + info.TournamentResult);
     }
+}
+
+} // namespace
+
+PrintDocument ScorecardDocument(const CourseState& course, const TypedRound& round,
+                                const RoundFigures& f, const ScorecardInfo& info) {
+    PrintDocument doc;
+    // The round's date in the name keeps one card's PDF from taking the place of another's.
+    doc.setName(DocumentName("Scorecard", course.CourseName) + " - " +
+                FormatDate(round.EntryDate, "yyyy-mm-dd"));
+    CardHeading(doc, course, round.EntryDate);
+    CardNines(doc, round, f);
+    CardAroundTheGreens(doc, round, f);
+    CardResults(doc, course, round, f);
+    CardInformation(doc, info);
     doc.end();
     return doc;
 }

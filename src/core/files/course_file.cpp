@@ -93,6 +93,94 @@ void ReadRange(RecordReader& r, Array& values, int first, int last, const std::s
         values[i] = r.integer(name + "(" + std::to_string(i) + ")");
 }
 
+void ReadCourse(RecordReader& r, CourseState& c) {
+    c.FirstDate = r.date("FirstDate");
+    c.LastDate = r.number("LastDate");
+    c.PlayerName = r.text("PlayerName");
+    c.CourseName = r.text("CourseName");
+    c.TeeName = r.text("TeeName");
+    c.CourseRating = r.single("CourseRating");
+    c.CourseSlope = r.single("CourseSlope");
+    c.FairwaysPerRound = r.integer("FairwaysPerRound");
+    for (int h = 1; h <= HoleCount; ++h) {
+        std::string hole = std::string("(").append(std::to_string(h)).append(")");
+        c.HolePar[h] = r.integer("HolePar" + hole);
+        c.HoleHandicap[h] = r.integer("HoleHandicap" + hole);
+        c.HoleYards[h] = r.number("HoleYards" + hole);
+    }
+}
+
+void ReadStatistics(RecordReader& r, CourseState& c) {
+    c.GamesRecorded = r.single("GamesRecorded");
+    c.FrontStrokesTotal = r.integer("FrontStrokesTotal");
+    c.BackStrokesTotal = r.integer("BackStrokesTotal");
+    c.RoundStrokesTotal = r.integer("RoundStrokesTotal");
+    c.BestRound = r.integer("BestRound");
+    c.BestFront = r.integer("BestFront");
+    c.BestBack = r.integer("BestBack");
+    c.RoundsUnder100 = r.integer("RoundsUnder100");
+    c.RoundsUnder90 = r.integer("RoundsUnder90");
+    c.RoundsUnder80 = r.integer("RoundsUnder80");
+    c.RoundsUnder70 = r.integer("RoundsUnder70");
+    ReadRange(r, c.HoleStrokes, 1, HoleCount, "HoleStrokes");
+    for (int h = 1; h <= HoleCount; ++h)
+        c.HoleResults[h][0] = r.integer("HoleResults(" + std::to_string(h) + ",0)");
+    for (int h = 1; h <= HoleCount; ++h)
+        for (int k = 1; k <= 4; ++k)
+            c.HoleResults[h][k] =
+                r.integer("HoleResults(" + std::to_string(h) + "," + std::to_string(k) + ")");
+    c.FrontUnder40 = r.integer("FrontUnder40");
+    c.BackUnder40 = r.integer("BackUnder40");
+    c.FrontPuttsTotal = r.integer("FrontPuttsTotal");
+    c.BackPuttsTotal = r.integer("BackPuttsTotal");
+    c.RoundPuttsTotal = r.integer("RoundPuttsTotal");
+    c.LowFrontPutts = r.single("LowFrontPutts");
+    c.LowBackPutts = r.single("LowBackPutts");
+    c.LowRoundPutts = r.single("LowRoundPutts");
+    ReadRange(r, c.ParHolesPlayed, 0, 2, "ParHolesPlayed");
+    ReadRange(r, c.ParStrokesTotal, 0, 2, "ParStrokesTotal");
+    c.OnePuttTotal = r.single("OnePuttTotal");
+    c.TwoPuttTotal = r.single("TwoPuttTotal");
+    c.ThreePuttTotal = r.single("ThreePuttTotal");
+    c.ChipInTotal = r.single("ChipInTotal");
+    c.SandSaveTotal = r.single("SandSaveTotal");
+    c.GreensInRegulationTotal = r.single("GreensInRegulationTotal");
+    c.GreensInRegulationPutts = r.single("GreensInRegulationPutts");
+    c.FairwaysHitTotal = r.single("FairwaysHitTotal");
+    c.ParsTotal = r.single("ParsTotal");
+    c.BogeysTotal = r.single("BogeysTotal");
+    c.BirdiesTotal = r.single("BirdiesTotal");
+    c.EaglesTotal = r.single("EaglesTotal");
+    c.DoubleEaglesTotal = r.single("DoubleEaglesTotal");
+    c.OthersTotal = r.single("OthersTotal");
+    c.PenaltyTotal = r.integer("PenaltyTotal");
+    ReadRange(r, c.LengthClassHoles, 0, LengthClassCount - 1, "LengthClassHoles");
+    ReadRange(r, c.LengthClassStrokes, 0, LengthClassCount - 1, "LengthClassStrokes");
+    c.HighestRound = r.number("HighestRound");
+    c.MostSubParHoles = r.number("MostSubParHoles");
+    c.MostPars = r.number("MostPars");
+    c.MostOverParHoles = r.integer("MostOverParHoles");
+}
+
+void SkipReserved(RecordReader& r) {
+    for (int i = 1; i <= 20; ++i)
+        r.number("reserved");
+}
+
+void ReadRecent(RecordReader& r, CourseState& c) {
+    c.RecentCount = r.number("RecentCount");
+    ReadRange(r, c.RecentRoundScore, 1, 20, "RecentRoundScore");
+    ReadRange(r, c.RecentFrontScore, 1, 20, "RecentFrontScore");
+    ReadRange(r, c.RecentBackScore, 1, 20, "RecentBackScore");
+    ReadRange(r, c.RecentRoundPutts, 1, 20, "RecentRoundPutts");
+    ReadRange(r, c.RecentFrontPutts, 1, 20, "RecentFrontPutts");
+    ReadRange(r, c.RecentBackPutts, 1, 20, "RecentBackPutts");
+    ReadRange(r, c.RecentFairways, 1, 20, "RecentFairways");
+    ReadRange(r, c.RecentGreens, 1, 20, "RecentGreens");
+    c.BunkerShotTotal = r.number("BunkerShotTotal");
+    c.SandSaveAttempts = r.integer("SandSaveAttempts");
+}
+
 RecordWriter WrittenCourse(const CourseState& course, CourseFileKind kind) {
     RecordWriter w;
     CourseState blank;
@@ -170,88 +258,13 @@ FileResult ParseCourseFile(const std::string& content, const std::string& fileNa
                            CourseState& course) {
     RecordReader r(content, fileName);
     CourseState c;
-    c.FirstDate = r.date("FirstDate");
-    c.LastDate = r.number("LastDate");
-    c.PlayerName = r.text("PlayerName");
-    c.CourseName = r.text("CourseName");
-    c.TeeName = r.text("TeeName");
-    c.CourseRating = r.single("CourseRating");
-    c.CourseSlope = r.single("CourseSlope");
-    c.FairwaysPerRound = r.integer("FairwaysPerRound");
-    for (int h = 1; h <= HoleCount; ++h) {
-        std::string hole = std::string("(").append(std::to_string(h)).append(")");
-        c.HolePar[h] = r.integer("HolePar" + hole);
-        c.HoleHandicap[h] = r.integer("HoleHandicap" + hole);
-        c.HoleYards[h] = r.number("HoleYards" + hole);
-    }
-    c.GamesRecorded = r.single("GamesRecorded");
-    c.FrontStrokesTotal = r.integer("FrontStrokesTotal");
-    c.BackStrokesTotal = r.integer("BackStrokesTotal");
-    c.RoundStrokesTotal = r.integer("RoundStrokesTotal");
-    c.BestRound = r.integer("BestRound");
-    c.BestFront = r.integer("BestFront");
-    c.BestBack = r.integer("BestBack");
-    c.RoundsUnder100 = r.integer("RoundsUnder100");
-    c.RoundsUnder90 = r.integer("RoundsUnder90");
-    c.RoundsUnder80 = r.integer("RoundsUnder80");
-    c.RoundsUnder70 = r.integer("RoundsUnder70");
-    ReadRange(r, c.HoleStrokes, 1, HoleCount, "HoleStrokes");
-    for (int h = 1; h <= HoleCount; ++h)
-        c.HoleResults[h][0] = r.integer("HoleResults(" + std::to_string(h) + ",0)");
-    for (int h = 1; h <= HoleCount; ++h)
-        for (int k = 1; k <= 4; ++k)
-            c.HoleResults[h][k] =
-                r.integer("HoleResults(" + std::to_string(h) + "," + std::to_string(k) + ")");
-    c.FrontUnder40 = r.integer("FrontUnder40");
-    c.BackUnder40 = r.integer("BackUnder40");
-    c.FrontPuttsTotal = r.integer("FrontPuttsTotal");
-    c.BackPuttsTotal = r.integer("BackPuttsTotal");
-    c.RoundPuttsTotal = r.integer("RoundPuttsTotal");
-    c.LowFrontPutts = r.single("LowFrontPutts");
-    c.LowBackPutts = r.single("LowBackPutts");
-    c.LowRoundPutts = r.single("LowRoundPutts");
-    ReadRange(r, c.ParHolesPlayed, 0, 2, "ParHolesPlayed");
-    ReadRange(r, c.ParStrokesTotal, 0, 2, "ParStrokesTotal");
-    c.OnePuttTotal = r.single("OnePuttTotal");
-    c.TwoPuttTotal = r.single("TwoPuttTotal");
-    c.ThreePuttTotal = r.single("ThreePuttTotal");
-    c.ChipInTotal = r.single("ChipInTotal");
-    c.SandSaveTotal = r.single("SandSaveTotal");
-    c.GreensInRegulationTotal = r.single("GreensInRegulationTotal");
-    c.GreensInRegulationPutts = r.single("GreensInRegulationPutts");
-    c.FairwaysHitTotal = r.single("FairwaysHitTotal");
-    c.ParsTotal = r.single("ParsTotal");
-    c.BogeysTotal = r.single("BogeysTotal");
-    c.BirdiesTotal = r.single("BirdiesTotal");
-    c.EaglesTotal = r.single("EaglesTotal");
-    c.DoubleEaglesTotal = r.single("DoubleEaglesTotal");
-    c.OthersTotal = r.single("OthersTotal");
-    c.PenaltyTotal = r.integer("PenaltyTotal");
-    ReadRange(r, c.LengthClassHoles, 0, LengthClassCount - 1, "LengthClassHoles");
-    ReadRange(r, c.LengthClassStrokes, 0, LengthClassCount - 1, "LengthClassStrokes");
-    c.HighestRound = r.number("HighestRound");
-    c.MostSubParHoles = r.number("MostSubParHoles");
-    c.MostPars = r.number("MostPars");
-    c.MostOverParHoles = r.integer("MostOverParHoles");
-
+    ReadCourse(r, c);
+    ReadStatistics(r, c);
     // Older files end here or after the reserved block; what is absent stays zero.
-    if (!r.failed() && !r.atEnd()) {
-        for (int i = 1; i <= 20; ++i)
-            r.number("reserved");
-    }
-    if (!r.failed() && !r.atEnd()) {
-        c.RecentCount = r.number("RecentCount");
-        ReadRange(r, c.RecentRoundScore, 1, 20, "RecentRoundScore");
-        ReadRange(r, c.RecentFrontScore, 1, 20, "RecentFrontScore");
-        ReadRange(r, c.RecentBackScore, 1, 20, "RecentBackScore");
-        ReadRange(r, c.RecentRoundPutts, 1, 20, "RecentRoundPutts");
-        ReadRange(r, c.RecentFrontPutts, 1, 20, "RecentFrontPutts");
-        ReadRange(r, c.RecentBackPutts, 1, 20, "RecentBackPutts");
-        ReadRange(r, c.RecentFairways, 1, 20, "RecentFairways");
-        ReadRange(r, c.RecentGreens, 1, 20, "RecentGreens");
-        c.BunkerShotTotal = r.number("BunkerShotTotal");
-        c.SandSaveAttempts = r.integer("SandSaveAttempts");
-    }
+    if (!r.failed() && !r.atEnd())
+        SkipReserved(r);
+    if (!r.failed() && !r.atEnd())
+        ReadRecent(r, c);
     if (r.failed())
         return FileResult::failure(r.error());
     c.CourseFileName = fileName;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSizePolicy>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,12 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text,
     label->setObjectName(name);
     label->setAlignment(alignment);
     return label;
+}
+
+QLabel* MakeCaption(QWidget* parent, const QString& name, const QString& text, QWidget* box) {
+    QLabel* caption = MakeLabel(parent, name, text);
+    caption->setBuddy(box);
+    return caption;
 }
 
 QLineEdit* MakeBox(QWidget* parent, const QString& name, int characters) {
@@ -66,6 +73,17 @@ void GiveStandardKey(QAbstractButton& button, QKeySequence::StandardKey key) {
     button.setShortcut(sequence);
     button.setToolTip(QString(button.text()).remove('&') + " (" +
                       sequence.toString(QKeySequence::NativeText) + ")");
+}
+
+void ChainTabOrder(const QList<QWidget*>& order) {
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void KeepRoomWhenHidden(QWidget& control) {
+    QSizePolicy policy = control.sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control.setSizePolicy(policy);
 }
 
 void ScaleToFitTexts(QWidget& window) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -21,6 +22,8 @@ namespace ui {
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// A label that captions `box`, and so names it for a screen reader.
+QLabel* MakeCaption(QWidget* parent, const QString& name, const QString& text, QWidget* box);
 // A text box just wide enough for the given number of characters of the current font.
 QLineEdit* MakeBox(QWidget* parent, const QString& name, int characters = 0);
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption);
@@ -32,6 +35,11 @@ platform::ThreeDButton* MakeThreeDButton(QWidget* parent, const QString& name,
 // Gives a button the desktop's own key for its command (Ctrl+P for printing), named in
 // its tooltip since a button, unlike a menu item, does not show it.
 void GiveStandardKey(QAbstractButton& button, QKeySequence::StandardKey key);
+
+// Tab moves through `order` one control after the other.
+void ChainTabOrder(const QList<QWidget*>& order);
+// A control that comes and goes keeps its room, so that nothing moves around it.
+void KeepRoomWhenHidden(QWidget& control);
 
 QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);

@@ -162,14 +162,22 @@ void MainWindow::addSeparator(QMenu* menu, const QString& name) {
 }
 
 void MainWindow::buildMenus() {
-    auto menu = [this](const QString& name, const QString& caption) {
-        QMenu* m = menuBar()->addMenu(caption);
-        m->setObjectName(name);
-        m->menuAction()->setObjectName(name);
-        return m;
-    };
+    buildCourseMenu();
+    buildHandicapMenu();
+    buildStatisticsMenu();
+    buildReportsMenu();
+    buildHelpMenu();
+}
 
-    QMenu* course = menu("FileCmd", "&Course");
+QMenu* MainWindow::addMenu(const QString& name, const QString& caption) {
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+void MainWindow::buildCourseMenu() {
+    QMenu* course = addMenu("FileCmd", "&Course");
     QAction* newCourse = addItem(course, "NewCourseCmd", "&New Course SetUp");
     newCourse->setShortcut(QKeySequence::New);
     connect(newCourse, &QAction::triggered, this, &MainWindow::openNewCourseWindow);
@@ -190,8 +198,10 @@ void MainWindow::buildMenus() {
     connect(quitItem, &QAction::triggered, this, &MainWindow::quit);
     recentMenus_["crs"] = course;
     showRecentFiles("crs");
+}
 
-    QMenu* handicap = menu("Hdcp_cmd", "Han&dicap");
+void MainWindow::buildHandicapMenu() {
+    QMenu* handicap = addMenu("Hdcp_cmd", "Han&dicap");
     connect(addItem(handicap, "New_Hdcp", "Crea&te Handicap File"), &QAction::triggered, this,
             &MainWindow::openNewHandicapWindow);
     connect(addItem(handicap, "Open_Hdcp", "Open Handi&cap File"), &QAction::triggered, this,
@@ -200,8 +210,10 @@ void MainWindow::buildMenus() {
             &MainWindow::openSlopeIndexConverter);
     recentMenus_["hcp"] = handicap;
     showRecentFiles("hcp");
+}
 
-    QMenu* stats = menu("StatsCmd", "&Statistics");
+void MainWindow::buildStatisticsMenu() {
+    QMenu* stats = addMenu("StatsCmd", "&Statistics");
     connect(addItem(stats, "AddScoreCmd", "&Enter Scores"), &QAction::triggered, this,
             &MainWindow::openScoreEntryWindow);
     addSeparator(stats, "sepbar6");
@@ -226,8 +238,10 @@ void MainWindow::buildMenus() {
             &MainWindow::openAwardsWindow);
     connect(addItem(stats, "MajorCmd", "The &Majors"), &QAction::triggered, this,
             &MainWindow::openMajorsWindow);
+}
 
-    QMenu* reports = menu("Report_cmd", "Print &Reports");
+void MainWindow::buildReportsMenu() {
+    QMenu* reports = addMenu("Report_cmd", "Print &Reports");
     connect(addItem(reports, "Gen_cmd", "General Statistics Report"), &QAction::triggered, this,
             [this] { printReport(Report::General); });
     connect(addItem(reports, "Greens_cmd", "Around the Greens Report"), &QAction::triggered, this,
@@ -236,8 +250,10 @@ void MainWindow::buildMenus() {
             [this] { printReport(Report::Averages); });
     connect(addItem(reports, "Hole_cmd", "Hole By Hole Report"), &QAction::triggered, this,
             [this] { printReport(Report::HoleByHole); });
+}
 
-    QMenu* help = menu("GoHomeCmd", "&Help");
+void MainWindow::buildHelpMenu() {
+    QMenu* help = addMenu("GoHomeCmd", "&Help");
     QAction* contents = addItem(help, "Cont_cmd", "Contents");
     contents->setShortcut(QKeySequence::HelpContents);
     connect(contents, &QAction::triggered, this, &MainWindow::showHelpContents);

@@ -94,7 +94,14 @@ protected:
 
 private:
     void buildToolbar();
+    // The menu bar, one builder a menu, in the bar's order.
     void buildMenus();
+    QMenu* addMenu(const QString& name, const QString& caption);
+    void buildCourseMenu();
+    void buildHandicapMenu();
+    void buildStatisticsMenu();
+    void buildReportsMenu();
+    void buildHelpMenu();
     void buildOpenFilesPanel();
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption);
     void addSeparator(QMenu* menu, const QString& name);

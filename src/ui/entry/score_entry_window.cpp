@@ -10,34 +10,23 @@
 #include "core/handicap/handicap_file.h"
 #include "core/handicap/whs_entry.h"
 #include "core/rounds/round_history.h"
-#include "platform/three_d_button.h"
 #include "ui/app/confirmation.h"
-#include "ui/app/controls.h"
-#include "ui/app/key_filters.h"
 #include "ui/app/qt_text.h"
-#include "ui/app/resources.h"
 #include "ui/app/window_routines.h"
 #include "ui/entry/scorecard_info_window.h"
 #include "ui/files/file_change_question.h"
 #include "ui/files/new_handicap_window.h"
 #include "ui/handicap/open_handicap_window.h"
 
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace ui {
 namespace {
 
 using platform::MessageButtons;
 using platform::MessageIcon;
-
-// The widest text a total or a figure of the panels shows.
-constexpr const char* WidestFigure = " 100.00";
 
 QString NoPuttsText(int hole) {
     return "Unable to save this score." + LineBreak + LineBreak +
@@ -62,252 +51,6 @@ ScoreEntryWindow::ScoreEntryWindow(AppContext& context, QWidget* parent)
     printButton_->setEnabled(false);
     saveButton_->setEnabled(true);
     showEntryDate();
-}
-
-void ScoreEntryWindow::build() {
-    const Qt::Alignment centre = Qt::AlignCenter;
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const int figureWidth = fontMetrics().horizontalAdvance(WidestFigure);
-    auto figure = [&](QWidget* parent, const QString& name) {
-        QLabel* label = MakeLabel(parent, name, "", right);
-        label->setMinimumWidth(figureWidth);
-        return label;
-    };
-    auto holeBox = [&](const QString& name) {
-        QLineEdit* box = MakeBox(this, name, 2);
-        box->setAlignment(centre);
-        return box;
-    };
-
-    // Date.
-    auto* dateRow = new QHBoxLayout;
-    QLabel* dateCaption = MakeLabel(this, "Label55", "Date:");
-    dateRow->addWidget(dateCaption);
-    dateBox_ = MakeBox(this, "Text39", 10);
-    dateBox_->setAlignment(centre);
-    dateCaption->setBuddy(dateBox_);
-    dateRow->addWidget(dateBox_);
-    plusButton_ = MakeStepButton(this, "Command4", "+");
-    minusButton_ = MakeStepButton(this, "Command6", "-");
-    plusButton_->setAccessibleName("Next day");
-    minusButton_->setAccessibleName("Previous day");
-    dateRow->addWidget(plusButton_);
-    dateRow->addWidget(minusButton_);
-    dateRow->addStretch();
-
-    // The two nines, laid out as on a scorecard: a heading row, then scores and putts.
-    const QStringList frontHeadings = {"Label64", "Label69", "Label70", "Label71", "Label72",
-                                       "Label73", "Label74", "Label75", "Label76"};
-    const QStringList backHeadings = {"Label65", "Label78", "Label79", "Label80", "Label81",
-                                      "Label82", "Label83", "Label84", "Label85"};
-    auto* card = new QGridLayout;
-    constexpr int BackTop = 4; // a gap row between the nines
-    card->addWidget(MakeLabel(this, "Label60", "Front 9"), 0, 0);
-    card->addWidget(MakeLabel(this, "Label66", "Back 9"), BackTop, 0);
-    for (int i = 0; i < 9; ++i) {
-        card->addWidget(MakeLabel(this, frontHeadings[i], QString::number(i + 1), centre), 0,
-                        i + 1);
-        card->addWidget(MakeLabel(this, backHeadings[i], QString::number(i + 10), centre), BackTop,
-                        i + 1);
-    }
-    card->addWidget(MakeLabel(this, "Label77", "Out", right), 0, 10);
-    card->addWidget(MakeLabel(this, "Label86", "In", right), BackTop, 10);
-    card->addWidget(MakeLabel(this, "Label87", "Total", right), BackTop, 11);
-    card->addWidget(MakeLabel(this, "Label56", "Score:"), 1, 0);
-    card->addWidget(MakeLabel(this, "Label57", "Putts:"), 2, 0);
-    card->addWidget(MakeLabel(this, "Label58", "Score:"), BackTop + 1, 0);
-    card->addWidget(MakeLabel(this, "Label59", "Putts:"), BackTop + 2, 0);
-    card->setRowMinimumHeight(3, fontMetrics().height() / 2);
-
-    for (int h = 1; h <= core::HoleCount; ++h) {
-        bool front = h <= 9;
-        int column = front ? h : h - 9;
-        int scoreNumber = front ? h : h + 9;     // Text1..9, Text19..27
-        int puttNumber = front ? h + 9 : h + 18; // Text10..18, Text28..36
-        int scoreRow = front ? 1 : BackTop + 1;
-        scoreBoxes_[h] = holeBox("Text" + QString::number(scoreNumber));
-        puttBoxes_[h] = holeBox("Text" + QString::number(puttNumber));
-        scoreBoxes_[h]->setAccessibleName(QString("Hole %1 strokes").arg(h));
-        puttBoxes_[h]->setAccessibleName(QString("Hole %1 putts").arg(h));
-        card->addWidget(scoreBoxes_[h], scoreRow, column);
-        card->addWidget(puttBoxes_[h], scoreRow + 1, column);
-        FilterDigits(*scoreBoxes_[h], 0, 99);
-        FilterDigits(*puttBoxes_[h], 0, 99);
-        connect(scoreBoxes_[h], &QLineEdit::textChanged, this,
-                [this, h](const QString& text) { scoreChanged(h, text); });
-        connect(puttBoxes_[h], &QLineEdit::textChanged, this,
-                [this, h](const QString& text) { puttsChanged(h, text); });
-    }
-    frontScoreLabel_ = figure(this, "Label1");
-    frontPuttsLabel_ = figure(this, "Label2");
-    backScoreLabel_ = figure(this, "Label3");
-    backPuttsLabel_ = figure(this, "Label4");
-    totalScoreLabel_ = figure(this, "Label51");
-    totalPuttsLabel_ = figure(this, "Label52");
-    card->addWidget(frontScoreLabel_, 1, 10);
-    card->addWidget(frontPuttsLabel_, 2, 10);
-    card->addWidget(backScoreLabel_, BackTop + 1, 10);
-    card->addWidget(backPuttsLabel_, BackTop + 2, 10);
-    card->addWidget(totalScoreLabel_, BackTop + 1, 11);
-    card->addWidget(totalPuttsLabel_, BackTop + 2, 11);
-
-    // The round's optional figures.
-    auto* optional = new QGridLayout;
-    auto optionalBox = [&](int row, const QString& labelName, const QString& caption,
-                           const QString& boxName) {
-        QLabel* label = MakeLabel(this, labelName, caption);
-        optional->addWidget(label, row, 0);
-        QLineEdit* box = MakeBox(this, boxName, 4);
-        label->setBuddy(box);
-        optional->addWidget(box, row, 1);
-        return box;
-    };
-    fairwaysBox_ = optionalBox(0, "Label61", "FairWays in Regulation:", "Text37");
-    penaltiesBox_ = optionalBox(1, "Label63", "Penalty Strokes:", "Text40");
-    sandShotsBox_ = optionalBox(2, "Label89", "Total # of Sand Shots:", "Text42");
-    sandSavesBox_ = optionalBox(3, "Label62", "Sand Saves:", "Text38");
-    attemptsBox_ = optionalBox(4, "Label88", "Attempts:", "Text41");
-    FilterDigits(*fairwaysBox_, 0, 18);
-    FilterDigits(*sandSavesBox_, 0, 18);
-    connect(fairwaysBox_, &QLineEdit::textChanged, this, &ScoreEntryWindow::fairwaysChanged);
-    auto keepValue = [this](QLineEdit* box, float core::TypedRound::*field) {
-        connect(box, &QLineEdit::textChanged, this, [this, field](const QString& text) {
-            round_.*field = static_cast<float>(core::ReadNumber(ToCore(text)));
-        });
-    };
-    keepValue(penaltiesBox_, &core::TypedRound::RoundPenalties);
-    keepValue(sandShotsBox_, &core::TypedRound::RoundSandShots);
-    keepValue(sandSavesBox_, &core::TypedRound::RoundSandSaves);
-    keepValue(attemptsBox_, &core::TypedRound::RoundSandAttempts);
-
-    sandHelpButton_ = MakeThreeDButton(this, "SSCommand1", "");
-    sandHelpButton_->setPicture(Picture("sand"));
-    sandHelpButton_->setAccessibleName("How to enter sand shot totals");
-    sandHelpButton_->setToolTip("How to enter sand shot totals");
-    optional->addWidget(sandHelpButton_, 2, 2, 2, 1, Qt::AlignCenter);
-    optional->setRowStretch(5, 1);
-
-    auto panel = [this](const QString& name) {
-        auto* frame = new QFrame(this);
-        frame->setObjectName(name);
-        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        return frame;
-    };
-
-    // Adjusted gross scores: the standard and the USGA bands side by side.
-    QFrame* adjusted = panel("AdjustedPanel");
-    auto* bands = new QGridLayout(adjusted);
-    bands->addWidget(MakeLabel(adjusted, "Label68", "Adjusted Gross Scores", centre), 0, 0, 1, 4);
-    bands->addWidget(MakeLabel(adjusted, "Label48", "Standard ESC."), 1, 0, 1, 2);
-    bands->addWidget(MakeLabel(adjusted, "Label49", "USGA ESC."), 1, 2, 1, 2);
-    const QStringList standardCaptions = {"Hdcp 0 or Plus", "Hdcp 1 to 18", "Hdcp 19 to 32",
-                                          "Hdcp 33 +"};
-    const QStringList usgaCaptions = {"Hdcp 0-9", "Hdcp 10-19", "Hdcp 20-29", "Hdcp 30-39"};
-    const QStringList standardNames = {"Label43", "Label44", "Label45", "Label46"};
-    const QStringList usgaNames = {"Label47", "Label50", "Label53", "Label54"};
-    for (int k = 0; k < core::EscSteps; ++k) {
-        bands->addWidget(MakeLabel(adjusted, standardNames[k], standardCaptions[k]), k + 2, 0);
-        standardLabels_[k] = figure(adjusted, "Label" + QString::number(35 + k));
-        bands->addWidget(standardLabels_[k], k + 2, 1);
-        bands->addWidget(MakeLabel(adjusted, usgaNames[k], usgaCaptions[k]), k + 2, 2);
-        usgaLabels_[k] = figure(adjusted, "Label" + QString::number(39 + k));
-        bands->addWidget(usgaLabels_[k], k + 2, 3);
-    }
-    // A figure must not run into the caption of the next band.
-    bands->setHorizontalSpacing(fontMetrics().averageCharWidth() * 2);
-
-    // Statistics of this game.
-    QFrame* statistics = panel("StatisticsPanel");
-    auto* figures = new QGridLayout(statistics);
-    figures->addWidget(MakeLabel(statistics, "Label67", "Statistics This Game", centre), 0, 0, 1,
-                       2);
-    const QStringList statisticsCaptions = {
-        "1 Putt Greens", "2 Putt Greens", "3/3+ Putt Greens",
-        "Avg. Par 3's",  "Avg. Par 4's",  "Avg. Par 5's",
-        "Dbl Eagles",    "Eagles",        "Birdies",
-        "Pars",          "Bogeys",        "Others",
-        "Greens in Reg", "Chip In's",     "Avg.Putts (Greens/Reg)"};
-    for (int i = 0; i < 15; ++i) {
-        figures->addWidget(
-            MakeLabel(statistics, "Label" + QString::number(20 + i), statisticsCaptions[i]), i + 1,
-            0);
-        statisticsLabels_[i] = figure(statistics, "Label" + QString::number(5 + i));
-        figures->addWidget(statisticsLabels_[i], i + 1, 1);
-    }
-    figures->setRowStretch(16, 1);
-
-    // Commands.
-    auto* commands = new QHBoxLayout;
-    auto command = [&](const QString& name, const QString& caption) {
-        QPushButton* button = MakeButton(this, name, caption);
-        // Enter in a box must not press a button: a round is saved only on purpose.
-        button->setDefault(false);
-        commands->addWidget(button);
-        return button;
-    };
-    saveButton_ = command("Command1", "Save");
-    nextScoreButton_ = command("Command3", "Next Score");
-    printButton_ = command("Command5", "Print");
-    GiveStandardKey(*printButton_, QKeySequence::Print);
-    updateHandicapButton_ = command("Command7", "Update Handicap");
-    doneButton_ = command("Command2", "Done");
-    confirmation_ = new ConfirmationLine(this);
-    commands->addSpacing(fontMetrics().averageCharWidth() * 2);
-    commands->addWidget(confirmation_, 1);
-
-    auto* lower = new QHBoxLayout;
-    lower->addLayout(optional);
-    lower->addWidget(adjusted, 0, Qt::AlignTop);
-    lower->addStretch();
-    auto* entry = new QVBoxLayout;
-    entry->addLayout(card);
-    entry->addSpacing(fontMetrics().height() / 2);
-    entry->addLayout(lower);
-    entry->addStretch();
-    auto* middle = new QHBoxLayout;
-    middle->addLayout(entry);
-    middle->addWidget(statistics);
-    auto* window = new QVBoxLayout(this);
-    window->addLayout(dateRow);
-    window->addLayout(middle);
-    window->addSpacing(fontMetrics().height() / 2);
-    window->addLayout(commands);
-    window->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(saveButton_, &QPushButton::clicked, this, &ScoreEntryWindow::save);
-    connect(nextScoreButton_, &QPushButton::clicked, this, &ScoreEntryWindow::nextScore);
-    connect(printButton_, &QPushButton::clicked, this, &ScoreEntryWindow::printScorecard);
-    connect(updateHandicapButton_, &QPushButton::clicked, this,
-            &ScoreEntryWindow::handOverToHandicap);
-    connect(doneButton_, &QPushButton::clicked, this, &ScoreEntryWindow::done);
-    connect(plusButton_, &QPushButton::clicked, this, &ScoreEntryWindow::nextDay);
-    connect(minusButton_, &QPushButton::clicked, this, &ScoreEntryWindow::previousDay);
-    connect(sandHelpButton_, &QToolButton::clicked, this, &ScoreEntryWindow::explainSandEntries);
-    connect(dateBox_, &QLineEdit::textChanged, this, &ScoreEntryWindow::validateRoundDate);
-
-    // Only what the user types counts as typed: filling the boxes in does not.
-    QList<QLineEdit*> entryBoxes = {fairwaysBox_, penaltiesBox_, sandShotsBox_, sandSavesBox_,
-                                    attemptsBox_};
-    for (int h = 1; h <= core::HoleCount; ++h)
-        entryBoxes << scoreBoxes_[h] << puttBoxes_[h];
-    for (QLineEdit* box : entryBoxes)
-        connect(box, &QLineEdit::textEdited, this, [this] {
-            if (saveButton_->isEnabled())
-                typedUnsaved_ = true;
-        });
-
-    // Tab order: all the scores, then all the putts, the optional figures, the two main
-    // commands, and the date last.
-    QList<QWidget*> order;
-    for (int h = 1; h <= core::HoleCount; ++h)
-        order << scoreBoxes_[h];
-    for (int h = 1; h <= core::HoleCount; ++h)
-        order << puttBoxes_[h];
-    order << fairwaysBox_ << penaltiesBox_ << sandShotsBox_ << sandSavesBox_ << attemptsBox_
-          << saveButton_ << doneButton_ << dateBox_ << plusButton_ << minusButton_
-          << nextScoreButton_ << printButton_ << updateHandicapButton_ << sandHelpButton_;
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
 }
 
 void ScoreEntryWindow::scoreChanged(int hole, const QString& text) {

@@ -8,6 +8,9 @@
 #include <array>
 #include <optional>
 
+class QFrame;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -53,7 +56,20 @@ signals:
     void handicapUpdated();
 
 private:
+    // Builders of the controls, one for each group, in the order the window creates them.
     void build();
+    QHBoxLayout* buildDateRow();
+    QGridLayout* buildCard();
+    void buildHoleBoxes(QGridLayout& card);
+    QGridLayout* buildOptionalFigures();
+    QFrame* buildAdjustedPanel();
+    QFrame* buildStatisticsPanel();
+    QHBoxLayout* buildCommands();
+    void connectCommands();
+    void noteTyping();
+    void orderTabs();
+    // A right-aligned label wide enough for any total or figure the window shows.
+    QLabel* makeFigure(QWidget* parent, const QString& name);
 
     void scoreChanged(int hole, const QString& text);
     void puttsChanged(int hole, const QString& text);

@@ -13,55 +13,24 @@
 
 namespace ui {
 
+namespace {
+
+QGroupBox* MakeGroup(QWidget* parent, const QString& name) {
+    auto* box = new QGroupBox(parent);
+    box->setObjectName(name);
+    return box;
+}
+
+} // namespace
+
 ScorecardInfoWindow::ScorecardInfoWindow(AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context) {
     setObjectName("Form10");
     setWindowTitle("Optional Scorecard Information");
 
-    const int boxWidth = fontMetrics().averageCharWidth() * 48;
-    auto group = [this](const QString& name) {
-        auto* box = new QGroupBox(this);
-        box->setObjectName(name);
-        return box;
-    };
-
-    QGroupBox* partners = group("Frame1");
-    partner1_ = MakeBox(partners, "Text1");
-    partner2_ = MakeBox(partners, "Text2");
-    partner3_ = MakeBox(partners, "Text3");
-    auto* partnerRows = new QVBoxLayout(partners);
-    partnerRows->addWidget(MakeLabel(partners, "Label2", "Playing Partners:"));
-    int partner = 0;
-    for (QLineEdit* b : {partner1_, partner2_, partner3_}) {
-        b->setMinimumWidth(boxWidth);
-        b->setAccessibleName(QString("Playing partner %1").arg(++partner));
-        partnerRows->addWidget(b);
-    }
-
-    QGroupBox* weather = group("Frame2");
-    weather_ = MakeBox(weather, "Text4");
-    auto* weatherRows = new QVBoxLayout(weather);
-    QLabel* weatherCaption = MakeLabel(weather, "Label4", "Weather Conditions:");
-    weatherCaption->setBuddy(weather_);
-    weatherRows->addWidget(weatherCaption);
-    weatherRows->addWidget(weather_);
-
-    QGroupBox* tournament = group("Frame3");
-    tournamentName_ = MakeBox(tournament, "Text5");
-    tournamentResult_ = MakeBox(tournament, "Text6");
-    auto* tournamentRows = new QGridLayout(tournament);
-    tournamentRows->addWidget(
-        MakeLabel(tournament, "Label5", "If a Tournament add the following Information:"), 0, 0, 1,
-        2);
-    QLabel* nameCaption = MakeLabel(tournament, "Label1", "Tournament Name:");
-    nameCaption->setBuddy(tournamentName_);
-    tournamentRows->addWidget(nameCaption, 1, 0);
-    tournamentRows->addWidget(tournamentName_, 1, 1);
-    QLabel* resultCaption = MakeLabel(tournament, "Label3", "Your Result:");
-    resultCaption->setBuddy(tournamentResult_);
-    tournamentRows->addWidget(resultCaption, 2, 0);
-    tournamentRows->addWidget(tournamentResult_, 2, 1);
-
+    QGroupBox* partners = buildPartners();
+    QGroupBox* weather = buildWeather();
+    QGroupBox* tournament = buildTournament();
     printButton_ = MakeThreeDButton(this, "SSCommand1", "Print");
     printButton_->setMinimumSize(fontMetrics().horizontalAdvance("Print") * 3,
                                  fontMetrics().height() * 2 + 8);
@@ -73,13 +42,62 @@ ScorecardInfoWindow::ScorecardInfoWindow(AppContext& context, QWidget* parent)
     window->addWidget(printButton_, 0, Qt::AlignHCenter);
     window->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTabOrder(partner1_, partner2_);
-    setTabOrder(partner2_, partner3_);
-    setTabOrder(partner3_, weather_);
-    setTabOrder(weather_, tournamentName_);
-    setTabOrder(tournamentName_, tournamentResult_);
-    setTabOrder(tournamentResult_, printButton_);
+    ChainTabOrder({partner1_, partner2_, partner3_, weather_, tournamentName_, tournamentResult_,
+                   printButton_});
+    keepTypedTexts();
+    connect(printButton_, &QToolButton::clicked, this, &ScorecardInfoWindow::print);
 
+    CenterForm(*this, context_);
+    core::ScorecardInfo& info = context_.state.scorecard;
+    info.PartnersGiven = 0;
+    info.WeatherGiven = 0;
+}
+
+QGroupBox* ScorecardInfoWindow::buildPartners() {
+    const int boxWidth = fontMetrics().averageCharWidth() * 48;
+    QGroupBox* partners = MakeGroup(this, "Frame1");
+    partner1_ = MakeBox(partners, "Text1");
+    partner2_ = MakeBox(partners, "Text2");
+    partner3_ = MakeBox(partners, "Text3");
+    auto* partnerRows = new QVBoxLayout(partners);
+    partnerRows->addWidget(MakeLabel(partners, "Label2", "Playing Partners:"));
+    int partner = 0;
+    for (QLineEdit* b : {partner1_, partner2_, partner3_}) {
+        b->setMinimumWidth(boxWidth);
+        b->setAccessibleName(QString("Playing partner %1").arg(++partner));
+        partnerRows->addWidget(b);
+    }
+    return partners;
+}
+
+QGroupBox* ScorecardInfoWindow::buildWeather() {
+    QGroupBox* weather = MakeGroup(this, "Frame2");
+    weather_ = MakeBox(weather, "Text4");
+    auto* weatherRows = new QVBoxLayout(weather);
+    weatherRows->addWidget(MakeCaption(weather, "Label4", "Weather Conditions:", weather_));
+    weatherRows->addWidget(weather_);
+    return weather;
+}
+
+QGroupBox* ScorecardInfoWindow::buildTournament() {
+    QGroupBox* tournament = MakeGroup(this, "Frame3");
+    tournamentName_ = MakeBox(tournament, "Text5");
+    tournamentResult_ = MakeBox(tournament, "Text6");
+    auto* tournamentRows = new QGridLayout(tournament);
+    tournamentRows->addWidget(
+        MakeLabel(tournament, "Label5", "If a Tournament add the following Information:"), 0, 0, 1,
+        2);
+    tournamentRows->addWidget(
+        MakeCaption(tournament, "Label1", "Tournament Name:", tournamentName_), 1, 0);
+    tournamentRows->addWidget(tournamentName_, 1, 1);
+    tournamentRows->addWidget(MakeCaption(tournament, "Label3", "Your Result:", tournamentResult_),
+                              2, 0);
+    tournamentRows->addWidget(tournamentResult_, 2, 1);
+    return tournament;
+}
+
+// Every box keeps its text in the shared scorecard information as it is typed.
+void ScorecardInfoWindow::keepTypedTexts() {
     core::ScorecardInfo& info = context_.state.scorecard;
     auto keep = [this](QLineEdit* b, std::string& text) {
         connect(b, &QLineEdit::textChanged, this,
@@ -91,11 +109,6 @@ ScorecardInfoWindow::ScorecardInfoWindow(AppContext& context, QWidget* parent)
     keep(weather_, info.WeatherConditions);
     keep(tournamentName_, info.TournamentName);
     keep(tournamentResult_, info.TournamentResult);
-    connect(printButton_, &QToolButton::clicked, this, &ScorecardInfoWindow::print);
-
-    CenterForm(*this, context_);
-    info.PartnersGiven = 0;
-    info.WeatherGiven = 0;
 }
 
 void ScorecardInfoWindow::print() {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QGroupBox;
 class QLineEdit;
 
 namespace platform {
@@ -23,6 +24,11 @@ public:
     void print();
 
 private:
+    QGroupBox* buildPartners();
+    QGroupBox* buildWeather();
+    QGroupBox* buildTournament();
+    void keepTypedTexts();
+
     AppContext& context_;
     QLineEdit* partner1_ = nullptr;
     QLineEdit* partner2_ = nullptr;

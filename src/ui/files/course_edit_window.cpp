@@ -42,34 +42,8 @@ CourseEditWindow::CourseEditWindow(AppContext& context, QWidget* parent)
     buildNine(front, 1, 1);
     platform::PictureBox* back = addFrame("Picture2");
     buildNine(back, 10, 28);
-
-    platform::PictureBox* ratings = addFrame("Picture3");
-    // Each caption names its box for a screen reader.
-    auto caption = [](QWidget* frame, const QString& text, QWidget* box) {
-        QLabel* label = MakeLabel(frame, {}, text);
-        label->setBuddy(box);
-        return label;
-    };
-    auto* ratingGrid = new QGridLayout(ratings);
-    rating_ = addBox(ratings, 55, 6);
-    ratingGrid->addWidget(caption(ratings, "Course Rating", rating_), 0, 0);
-    ratingGrid->addWidget(rating_, 0, 1);
-    slope_ = addBox(ratings, 56, 6);
-    ratingGrid->addWidget(caption(ratings, "Slope Rating", slope_), 1, 0);
-    ratingGrid->addWidget(slope_, 1, 1);
-
-    platform::PictureBox* names = addFrame("Picture4");
-    auto* nameGrid = new QGridLayout(names);
-    name_ = addBox(names, 57);
-    nameGrid->addWidget(caption(names, "Name", name_), 0, 0);
-    nameGrid->addWidget(name_, 0, 1);
-    courseName_ = addBox(names, 58);
-    nameGrid->addWidget(caption(names, "Course", courseName_), 1, 0);
-    nameGrid->addWidget(courseName_, 1, 1);
-    tee_ = addBox(names, 59);
-    nameGrid->addWidget(caption(names, "Tee", tee_), 2, 0);
-    nameGrid->addWidget(tee_, 2, 1);
-    nameGrid->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 32);
+    platform::PictureBox* ratings = buildRatings();
+    platform::PictureBox* names = buildNames();
 
     QPushButton* save = MakeButton(this, "Command1", "Save");
     QPushButton* cancel = MakeButton(this, "Command2", "Cancel");
@@ -98,9 +72,43 @@ CourseEditWindow::CourseEditWindow(AppContext& context, QWidget* parent)
     for (int n = 1; n <= 59; ++n)
         order << findChild<QLineEdit*>(QString("Text%1").arg(n));
     order << save << cancel << ok;
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder(order);
 
+    keepTypedValues();
+    load();
+}
+
+platform::PictureBox* CourseEditWindow::buildRatings() {
+    platform::PictureBox* ratings = addFrame("Picture3");
+    auto* ratingGrid = new QGridLayout(ratings);
+    rating_ = addBox(ratings, 55, 6);
+    ratingGrid->addWidget(MakeCaption(ratings, {}, "Course Rating", rating_), 0, 0);
+    ratingGrid->addWidget(rating_, 0, 1);
+    slope_ = addBox(ratings, 56, 6);
+    ratingGrid->addWidget(MakeCaption(ratings, {}, "Slope Rating", slope_), 1, 0);
+    ratingGrid->addWidget(slope_, 1, 1);
+    return ratings;
+}
+
+// The player, the course and the tee.
+platform::PictureBox* CourseEditWindow::buildNames() {
+    platform::PictureBox* names = addFrame("Picture4");
+    auto* nameGrid = new QGridLayout(names);
+    name_ = addBox(names, 57);
+    nameGrid->addWidget(MakeCaption(names, {}, "Name", name_), 0, 0);
+    nameGrid->addWidget(name_, 0, 1);
+    courseName_ = addBox(names, 58);
+    nameGrid->addWidget(MakeCaption(names, {}, "Course", courseName_), 1, 0);
+    nameGrid->addWidget(courseName_, 1, 1);
+    tee_ = addBox(names, 59);
+    nameGrid->addWidget(MakeCaption(names, {}, "Tee", tee_), 2, 0);
+    nameGrid->addWidget(tee_, 2, 1);
+    nameGrid->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 32);
+    return names;
+}
+
+// Every box changes the open course as it is typed into.
+void CourseEditWindow::keepTypedValues() {
     core::CourseState& course = context_.state.course;
     for (int h = 1; h <= core::HoleCount; ++h) {
         connect(par_[h], &QLineEdit::textChanged, this, [&course, h](const QString& text) {
@@ -126,8 +134,6 @@ CourseEditWindow::CourseEditWindow(AppContext& context, QWidget* parent)
             [&course](const QString& text) { course.CourseName = ToCore(text); });
     connect(tee_, &QLineEdit::textChanged, this,
             [&course](const QString& text) { course.TeeName = ToCore(text); });
-
-    load();
 }
 
 platform::PictureBox* CourseEditWindow::addFrame(const QString& name) {

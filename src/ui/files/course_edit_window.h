@@ -42,6 +42,9 @@ private:
     // The box a refused value was typed into.
     QLineEdit* boxOf(const core::CourseEditRefusal& refusal) const;
     platform::PictureBox* addFrame(const QString& name);
+    platform::PictureBox* buildRatings();
+    platform::PictureBox* buildNames();
+    void keepTypedValues();
     QLineEdit* addBox(QWidget* frame, int number, int characters = 0);
     void buildNine(platform::PictureBox* frame, int firstHole, int firstBox);
     void load();

@@ -39,45 +39,8 @@ NewCourseWindow::NewCourseWindow(AppContext& context, QWidget* parent)
     setWindowTitle("New Course Information");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    auto* identity = new QGridLayout;
-    // Each caption names its box for a screen reader.
-    auto caption = [this](const QString& name, const QString& text, QWidget* box) {
-        QLabel* label = MakeLabel(this, name, text);
-        label->setBuddy(box);
-        return label;
-    };
-    name_ = MakeBox(this, "Text1");
-    identity->addWidget(caption("NameCaption", "Your Name:", name_), 0, 0);
-    identity->addWidget(name_, 0, 1);
-    courseName_ = MakeBox(this, "Text2");
-    identity->addWidget(caption("CourseCaption", "Golf Course Name:", courseName_), 1, 0);
-    identity->addWidget(courseName_, 1, 1);
-    tees_ = new QComboBox(this);
-    tees_->setObjectName("Combo1");
-    tees_->setEditable(true);
-    tees_->setInsertPolicy(QComboBox::NoInsert);
-    tees_->setAccessibleName("Tees");
-    identity->addWidget(caption("TeesCaption", "Tees:", tees_), 2, 0);
-    identity->addWidget(tees_, 2, 1);
-    rating_ = MakeBox(this, "Text4", 5);
-    identity->addWidget(caption("RatingCaption", "Rating:", rating_), 0, 3);
-    identity->addWidget(rating_, 0, 4);
-    slope_ = MakeBox(this, "Text14", 5);
-    identity->addWidget(caption("SlopeCaption", "Slope Rating:", slope_), 1, 3);
-    identity->addWidget(slope_, 1, 4);
-    identity->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 30);
-    identity->setColumnMinimumWidth(2, fontMetrics().averageCharWidth() * 3);
-
-    auto* holes = new QGridLayout;
-    buildNine(*holes, 0, {5, 6, 7, 8, 9, 10, 11, 12, 13}, {3, 24, 25, 26, 27, 28, 29, 30, 31},
-              {43, 44, 45, 46, 47, 48, 49, 50, 51});
-    holes->setRowMinimumHeight(4, fontMetrics().height());
-    buildNine(*holes, 5, {15, 16, 17, 18, 19, 20, 21, 22, 23}, {33, 34, 35, 36, 37, 38, 39, 40, 41},
-              {52, 53, 54, 55, 56, 57, 58, 59, 60});
-    frontPar_ = addSum(*holes, "Label21", 1);
-    frontYards_ = addSum(*holes, "Label23", 2);
-    backPar_ = addSum(*holes, "Label22", 6);
-    backYards_ = addSum(*holes, "Label24", 7);
+    QGridLayout* identity = buildIdentity();
+    QGridLayout* holes = buildHoles();
 
     QPushButton* save = MakeButton(this, "Command1", "Save");
     QPushButton* cancel = MakeButton(this, "Command2", "Cancel");
@@ -105,9 +68,60 @@ NewCourseWindow::NewCourseWindow(AppContext& context, QWidget* parent)
         for (int h = 1; h <= core::HoleCount; ++h)
             order << (*row)[h];
     order << save << cancel << help;
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder(order);
 
+    keepTypedIdentity();
+    tees_->addItems({"Blue", "Gold", "Red", "White", "Ladies Red", "Ladies White", "Championship"});
+    tees_->setCurrentIndex(-1);
+    tees_->setEditText("");
+    CenterForm(*this, context_);
+}
+
+// Who plays the course, its name and tees, and its two ratings.
+QGridLayout* NewCourseWindow::buildIdentity() {
+    auto* identity = new QGridLayout;
+    name_ = MakeBox(this, "Text1");
+    identity->addWidget(MakeCaption(this, "NameCaption", "Your Name:", name_), 0, 0);
+    identity->addWidget(name_, 0, 1);
+    courseName_ = MakeBox(this, "Text2");
+    identity->addWidget(MakeCaption(this, "CourseCaption", "Golf Course Name:", courseName_), 1, 0);
+    identity->addWidget(courseName_, 1, 1);
+    tees_ = new QComboBox(this);
+    tees_->setObjectName("Combo1");
+    tees_->setEditable(true);
+    tees_->setInsertPolicy(QComboBox::NoInsert);
+    tees_->setAccessibleName("Tees");
+    identity->addWidget(MakeCaption(this, "TeesCaption", "Tees:", tees_), 2, 0);
+    identity->addWidget(tees_, 2, 1);
+    rating_ = MakeBox(this, "Text4", 5);
+    identity->addWidget(MakeCaption(this, "RatingCaption", "Rating:", rating_), 0, 3);
+    identity->addWidget(rating_, 0, 4);
+    slope_ = MakeBox(this, "Text14", 5);
+    identity->addWidget(MakeCaption(this, "SlopeCaption", "Slope Rating:", slope_), 1, 3);
+    identity->addWidget(slope_, 1, 4);
+    identity->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 30);
+    identity->setColumnMinimumWidth(2, fontMetrics().averageCharWidth() * 3);
+    return identity;
+}
+
+// The two nines with the sums of their pars and yardages.
+QGridLayout* NewCourseWindow::buildHoles() {
+    auto* holes = new QGridLayout;
+    buildNine(*holes, 0, {5, 6, 7, 8, 9, 10, 11, 12, 13}, {3, 24, 25, 26, 27, 28, 29, 30, 31},
+              {43, 44, 45, 46, 47, 48, 49, 50, 51});
+    holes->setRowMinimumHeight(4, fontMetrics().height());
+    buildNine(*holes, 5, {15, 16, 17, 18, 19, 20, 21, 22, 23}, {33, 34, 35, 36, 37, 38, 39, 40, 41},
+              {52, 53, 54, 55, 56, 57, 58, 59, 60});
+    frontPar_ = addSum(*holes, "Label21", 1);
+    frontYards_ = addSum(*holes, "Label23", 2);
+    backPar_ = addSum(*holes, "Label22", 6);
+    backYards_ = addSum(*holes, "Label24", 7);
+    return holes;
+}
+
+// The course's name, tees and ratings follow the boxes as they are typed; the holes are
+// taken when their boxes lose the focus.
+void NewCourseWindow::keepTypedIdentity() {
     FilterStorableText(*name_);
     FilterStorableText(*courseName_);
     FilterStorableText(*tees_->lineEdit());
@@ -125,11 +139,6 @@ NewCourseWindow::NewCourseWindow(AppContext& context, QWidget* parent)
     connect(slope_, &QLineEdit::textChanged, this, [this](const QString& text) {
         course_.CourseSlope = static_cast<float>(core::ReadNumber(ToCore(text)));
     });
-
-    tees_->addItems({"Blue", "Gold", "Red", "White", "Ladies Red", "Ladies White", "Championship"});
-    tees_->setCurrentIndex(-1);
-    tees_->setEditText("");
-    CenterForm(*this, context_);
 }
 
 QLabel* NewCourseWindow::addSum(QGridLayout& holes, const QString& name, int row) {

@@ -35,6 +35,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QGridLayout* buildIdentity();
+    QGridLayout* buildHoles();
+    void keepTypedIdentity();
     QLabel* addSum(QGridLayout& holes, const QString& name, int row);
     // One nine's rows of the hole grid, from grid row `top` (0 for the front nine).
     void buildNine(QGridLayout& holes, int top, const std::array<int, 9>& parBoxes,

@@ -38,13 +38,6 @@ namespace {
 const QColor WindowGrey{0xC0, 0xC0, 0xC0};
 const QColor White{0xFF, 0xFF, 0xFF};
 
-// Label numbers of a grid row: rows 1..10 start at Label3, rows 11..20 at Label43; the
-// four columns are ten labels apart.
-int CellLabelNumber(int row, int column) {
-    int first = row <= 10 ? 3 + (row - 1) : 43 + (row - 11);
-    return first + 10 * column;
-}
-
 } // namespace
 
 HandicapWindow::HandicapWindow(AppContext& context, QWidget* parent)
@@ -56,239 +49,6 @@ HandicapWindow::HandicapWindow(AppContext& context, QWidget* parent)
     reload();
     CenterForm(*this, context_);
     drawGridBorders();
-}
-
-void HandicapWindow::buildControls() {
-    const int gap = fontMetrics().averageCharWidth() * 2;
-
-    // Tab order follows creation: the entry boxes first, then the commands.
-    auto* entry = new QGridLayout;
-    entry->setHorizontalSpacing(gap / 2);
-    // Each caption names its box for a screen reader.
-    auto caption = [this](const QString& name, const QString& text, QWidget* box) {
-        QLabel* label = MakeLabel(this, name, text);
-        label->setBuddy(box);
-        return label;
-    };
-    date_ = MakeBox(this, "Text1", 10);
-    entry->addWidget(caption("DateCaption", "Date:", date_), 0, 0);
-    date_->installEventFilter(this);
-    QPushButton* later = MakeStepButton(this, "Command4", "+");
-    QPushButton* earlier = MakeStepButton(this, "Command5", "-");
-    later->setAccessibleName("Next day");
-    earlier->setAccessibleName("Previous day");
-    auto* dateRow = new QHBoxLayout;
-    dateRow->addWidget(date_);
-    dateRow->addWidget(later);
-    dateRow->addWidget(earlier);
-    dateRow->addStretch();
-    entry->addLayout(dateRow, 0, 1);
-    connect(later, &QPushButton::clicked, this, [this] { stepDate(1); });
-    connect(earlier, &QPushButton::clicked, this, [this] { stepDate(-1); });
-
-    score_ = MakeBox(this, "Text2", 5);
-    entry->addWidget(caption("ScoreCaption", "Adjusted Gross Score:", score_), 0, 3);
-    entry->addWidget(score_, 0, 4);
-    rating_ = MakeBox(this, "Text3", 5);
-    entry->addWidget(caption("RatingCaption", "Course Rating:", rating_), 1, 0);
-    entry->addWidget(rating_, 1, 1, Qt::AlignLeft);
-    slope_ = MakeBox(this, "Text4", 5);
-    entry->addWidget(caption("SlopeCaption", "Slope Rating:", slope_), 1, 3);
-    entry->addWidget(slope_, 1, 4);
-    entry->setColumnMinimumWidth(2, gap);
-    connect(score_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        context_.state.entry.EntryAdjustedScore = core::EntryScoreValue(ToCore(text));
-    });
-    connect(rating_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        context_.state.entry.EntryCourseRating = core::EntryRatingValue(ToCore(text));
-    });
-    connect(slope_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        context_.state.entry.EntrySlopeRating = core::EntryRatingValue(ToCore(text));
-    });
-
-    entry->addWidget(MakeLabel(this, "TournamentCaption", "Tournament Score:"), 2, 0);
-    yes_ = new QRadioButton("Yes", this);
-    yes_->setObjectName("Option2");
-    yes_->setAccessibleName("Tournament Score: Yes");
-    no_ = new QRadioButton("No", this);
-    no_->setObjectName("Option1");
-    no_->setAccessibleName("Tournament Score: No");
-    auto* choice = new QHBoxLayout;
-    choice->addWidget(yes_);
-    choice->addWidget(no_);
-    choice->addStretch();
-    entry->addLayout(choice, 2, 1);
-    connect(yes_, &QRadioButton::clicked, this, [this] {
-        grossLabel_->show();
-        gross_->show();
-        gross_->setFocus();
-    });
-    gross_ = MakeBox(this, "Text5", 5);
-    grossLabel_ = caption("Label83", "Enter Gross Score", gross_);
-    entry->addWidget(grossLabel_, 2, 3);
-    entry->addWidget(gross_, 2, 4);
-    // The gross score comes and goes; the window keeps its size.
-    for (QWidget* sometimes : {static_cast<QWidget*>(grossLabel_), static_cast<QWidget*>(gross_)}) {
-        QSizePolicy policy = sometimes->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        sometimes->setSizePolicy(policy);
-    }
-
-    save_ = MakeThreeDButton(this, "SSCommand5", "Save Differential");
-    next_ = MakeThreeDButton(this, "SSCommand4", "Next Differential");
-    auto* print = MakeThreeDButton(this, "SSCommand3", "Print");
-    GiveStandardKey(*print, QKeySequence::Print);
-    auto* graph = MakeThreeDButton(this, "SSCommand1", "View Graph");
-    done_ = MakeThreeDButton(this, "SSCommand6", "Done");
-    auto* commands = new QGridLayout;
-    commands->addWidget(save_, 0, 0, 1, 3);
-    commands->addWidget(next_, 0, 3, 1, 3);
-    commands->addWidget(print, 1, 0, 1, 2);
-    commands->addWidget(graph, 1, 2, 1, 2);
-    commands->addWidget(done_, 1, 4, 1, 2);
-    for (platform::ThreeDButton* button : {save_, next_, print, graph, done_})
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    connect(save_, &QToolButton::clicked, this, &HandicapWindow::saveRound);
-    connect(next_, &QToolButton::clicked, this, &HandicapWindow::nextDifferential);
-    connect(print, &QToolButton::clicked, this, &HandicapWindow::printReport);
-    connect(graph, &QToolButton::clicked, this, &HandicapWindow::viewGraph);
-    connect(done_, &QToolButton::clicked, this, &HandicapWindow::close);
-
-    // The handicaps across the top.
-    QFont heading = font();
-    heading.setBold(true);
-    const int valueWidth = fontMetrics().horizontalAdvance(" +00.0 ") + 8;
-    auto system = [&](const QString& headingName, const QString& caption,
-                      const QString& captionName, const QString& captionText,
-                      const QString& valueName) {
-        auto* figures = new QGridLayout;
-        QLabel* title = MakeLabel(this, headingName, caption);
-        title->setFont(heading);
-        figures->addWidget(title, 0, 0, 1, 2);
-        figures->addWidget(MakeLabel(this, captionName, captionText), 1, 0);
-        QLabel* value = MakeLabel(this, valueName, "", Qt::AlignCenter);
-        value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        value->setMinimumWidth(valueWidth);
-        figures->addWidget(value, 1, 1);
-        return std::pair{figures, value};
-    };
-    auto [preSlope, preSlopeValue] =
-        system("Label101", "Pre-Slope System", "Label86", "Handicap", "Label1");
-    auto [slope, indexValue] =
-        system("Label102", "Slope System", "Label89", "Handicap Index", "Label87");
-    preSlope_ = preSlopeValue;
-    index_ = indexValue;
-    // Two systems stand side by side: each figure says which one it belongs to.
-    preSlope_->setToolTip(ToQString(core::PreSlopeHandicapNote));
-    index_->setToolTip(ToQString(core::SlopeIndexNote));
-    QLabel* home = MakeLabel(this, "Label90", "Home Course           Handicap");
-    home->setWordWrap(true);
-    home->setFont(heading);
-    // Two lines of the heading font, as the caption's blanks break it.
-    home->setFixedWidth(QFontMetrics(heading).horizontalAdvance("Home Course") + 4);
-    courseHandicap_ = MakeLabel(this, "Label88", "", Qt::AlignCenter);
-    courseHandicap_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    courseHandicap_->setMinimumWidth(valueWidth);
-    courseHandicap_->setToolTip(ToQString(core::SlopeCourseHandicapNote));
-    auto* converter = MakeThreeDButton(this, "SSCommand2", "Index Converter");
-    connect(converter, &QToolButton::clicked, this, &HandicapWindow::openIndexConverter);
-    auto* handicaps = new QHBoxLayout;
-    handicaps->addLayout(preSlope);
-    handicaps->addSpacing(gap);
-    handicaps->addLayout(slope);
-    handicaps->addSpacing(gap);
-    handicaps->addWidget(home);
-    handicaps->addWidget(courseHandicap_, 0, Qt::AlignBottom);
-    handicaps->addStretch();
-    handicaps->addWidget(converter);
-
-    // The grid of the last 20 rounds, two halves of ten rows, each cell in a sunken border
-    // drawn on the picture box.
-    grid_ = new platform::PictureBox(this);
-    grid_->setObjectName("Picture1");
-    auto* cells = new QGridLayout(grid_);
-    cells->setHorizontalSpacing(fontMetrics().averageCharWidth());
-    cells->setVerticalSpacing(3); // room for the borders between the rows
-    const std::array<int, 4> cellWidths = {
-        fontMetrics().horizontalAdvance("00/00/0000"), fontMetrics().horizontalAdvance("000"),
-        fontMetrics().horizontalAdvance("-00.0"), fontMetrics().horizontalAdvance("-00.0")};
-    for (int half = 0; half < 2; ++half) {
-        int left = 1 + half * 5; // a margin column, then four columns a half
-        int n = 103 + half * 6;
-        auto headingLabel = [&](int offset, const QString& caption, int row, int column,
-                                int columns = 1) {
-            cells->addWidget(
-                MakeLabel(grid_, "Label" + QString::number(n + offset), caption, Qt::AlignCenter),
-                row, left + column, 1, columns);
-        };
-        headingLabel(0, "Date", 1, 0);
-        headingLabel(1, "Adjg", 0, 1);
-        headingLabel(2, "Score", 1, 1);
-        headingLabel(3, "Differentials", 0, 2, 2);
-        headingLabel(4, "Pre-Slp", 1, 2);
-        headingLabel(5, "Slope", 1, 3);
-        for (int offset : {4, 5})
-            grid_->findChild<QLabel*>("Label" + QString::number(n + offset))
-                ->setToolTip(ToQString(offset == 4 ? core::PreSlopeDifferentialNote
-                                                   : core::SlopeDifferentialNote));
-    }
-    cells->setColumnMinimumWidth(0, gap);
-    cells->setColumnMinimumWidth(5, gap);
-    for (int row = 1; row <= 20; ++row) {
-        int left = row <= 10 ? 1 : 6;
-        for (int column = 0; column < 4; ++column) {
-            QLabel* label =
-                MakeLabel(grid_, "Label" + QString::number(CellLabelNumber(row, column)), "",
-                          Qt::AlignCenter);
-            label->setMinimumWidth(cellWidths[column] + 6);
-            cells->addWidget(label, 2 + (row - 1) % 10, left + column);
-            cells_[row][column] = label;
-            label->installEventFilter(this);
-        }
-        cells_[row][3]->setAutoFillBackground(true);
-    }
-
-    // A sample of a white cell of the grid: as high as a line of text and wider than
-    // high, sunken like the cells, so that it reads as a cell and not as a box to tick.
-    auto* legend = MakeLabel(this, "Label84", "");
-    const int lineHeight = fontMetrics().height();
-    legend->setFixedSize(lineHeight * 2, lineHeight);
-    legend->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setSlopeCellColour(legend, true);
-    auto* counts = new QGridLayout;
-    counts->addWidget(legend, 0, 0, 2, 1, Qt::AlignVCenter);
-    counts->addWidget(MakeLabel(this, "Label100", "Tournament Score"), 0, 1, 2, 1);
-    counts->setColumnMinimumWidth(2, gap);
-    counts->addWidget(MakeLabel(this, "Label98", "Number of Differentials Currently Counting:"), 0,
-                      3);
-    counting_ = MakeLabel(this, "Label91", "");
-    counting_->setMinimumWidth(valueWidth);
-    counts->addWidget(counting_, 0, 4);
-    counts->addWidget(MakeLabel(this, "Label99", "Highest Differential Used:"), 1, 3);
-    highest_ = MakeLabel(this, "Label92", "");
-    highest_->setMinimumWidth(valueWidth);
-    counts->addWidget(highest_, 1, 4);
-    counts->setColumnStretch(5, 1);
-
-    auto* lower = new QHBoxLayout;
-    lower->addLayout(entry);
-    lower->addSpacing(gap);
-    lower->addStretch();
-    lower->addLayout(commands);
-
-    // The WHS index beside the slope system's, under everything of the old window.
-    whs_ = new WhsFiguresPanel(this);
-    connect(whs_, &WhsFiguresPanel::historyRequested, this, &HandicapWindow::openHistory);
-
-    confirmation_ = new ConfirmationLine(this);
-    auto* window = new QVBoxLayout(this);
-    window->addLayout(handicaps);
-    window->addWidget(grid_);
-    window->addLayout(counts);
-    window->addLayout(lower);
-    window->addWidget(whs_);
-    window->addWidget(confirmation_);
-    window->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void HandicapWindow::drawGridBorders() {
@@ -448,17 +208,17 @@ void HandicapWindow::stepDate(int days) {
     date_->setFocus();
 }
 
-void HandicapWindow::saveRound() {
+std::optional<core::HandicapRound> HandicapWindow::roundToSave() {
     platform::MessageBoxes& messages = context_.platform.messages;
     core::EntryState& entry = context_.state.entry;
     // A round is never stored without a date: take the one in the box if none was
     // entered yet, and never one the box was refused for.
     if (dateRefused_)
-        return;
+        return std::nullopt;
     if (!(entry.EntryDate > 0)) {
         validateEntryDate();
         if (dateRefused_)
-            return;
+            return std::nullopt;
     }
 
     const std::string ratingText = ToCore(rating_->text());
@@ -469,7 +229,7 @@ void HandicapWindow::saveRound() {
             messages.show(ToQString(core::MissingRatingQuestion()), core::MissingRatingTitle,
                           platform::MessageIcon::Question, platform::MessageButtons::YesNo);
         if (answer != platform::MessageAnswer::Yes)
-            return;
+            return std::nullopt;
     }
     core::ApplyRatingDefaults(entry, ratingText, slopeText);
     entry.EntryAdjustedScore = core::WholeScore(entry.EntryAdjustedScore);
@@ -497,8 +257,17 @@ void HandicapWindow::saveRound() {
                                                                   : gross_;
         box->setFocus();
         box->clear();
-        return;
+        return std::nullopt;
     }
+    return round;
+}
+
+void HandicapWindow::saveRound() {
+    std::optional<core::HandicapRound> typed = roundToSave();
+    if (!typed)
+        return;
+    const core::HandicapRound& round = *typed;
+    core::EntryState& entry = context_.state.entry;
     core::HandicapState& handicap = context_.state.handicap;
     // Rounds another program wrote into the file meanwhile are kept unless the user
     // chooses to overwrite them; keeping them stores nothing here.

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "core/handicap/handicap_engine.h"
 #include "core/handicap/handicap_report.h"
 #include "ui/app/app_context.h"
 
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -62,7 +66,24 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Builders of the controls, one for each group, in the order the window creates them.
     void buildControls();
+    QGridLayout* buildEntryBoxes();
+    void buildDateBox(QGridLayout& entry);
+    void buildRatingBoxes(QGridLayout& entry);
+    void buildTournamentChoice(QGridLayout& entry);
+    QGridLayout* buildCommands();
+    QHBoxLayout* buildHandicaps();
+    void buildGrid();
+    void buildGridHeadings(QGridLayout& cells);
+    QGridLayout* buildCounts();
+    // Room between groups of controls, and the width of a figure such as " +00.0 ".
+    int groupGap() const;
+    int figureWidth() const;
+
+    // The round typed in the boxes once it passes every check, asking where the user
+    // may go on with defaults; nothing when a refusal was shown.
+    std::optional<core::HandicapRound> roundToSave();
     void drawGridBorders();
     void redrawGridBordersSoon();
     void clearGrid();

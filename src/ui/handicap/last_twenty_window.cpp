@@ -41,7 +41,48 @@ LastTwentyWindow::LastTwentyWindow(AppContext& context, QWidget* parent)
     chart_->setSetColor(1, GreensColor);
     chart_->setSetColor(2, FairwaysColor);
 
+    QVBoxLayout* side = buildSide();
+    // The chart runs down as far as the buttons beside it.
+    auto* charts = new QHBoxLayout;
+    charts->setContentsMargins(8, 8, 8, 8);
+    charts->addWidget(chart_, 1);
+    charts->addLayout(side);
+    confirmation_ = new ConfirmationLine(this);
+    confirmation_->setIndent(8);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setMenuBar(menuBar_);
+    window->addLayout(charts);
+    window->addWidget(confirmation_);
+    window->setSizeConstraint(QLayout::SetFixedSize);
+    CenterForm(*this, context_);
+    showChart(core::RecentChart::Load);
+}
+
+// Beside the chart: the chart buttons in their two panels, the legend, and the commands.
+QVBoxLayout* LastTwentyWindow::buildSide() {
     auto* side = new QVBoxLayout;
+    addChartPanels(*side);
+    side->addSpacing(4);
+    addLegendRow(*side, "Text1", FairwaysColor, "Label1", "Fairways");
+    addLegendRow(*side, "Text2", GreensColor, "Label3", "Greens");
+    side->addSpacing(4);
+
+    QPushButton* copy = MakeButton(this, "Command10", "Copy to Clipboard");
+    connect(copy, &QPushButton::clicked, this, &LastTwentyWindow::copyChart);
+    QPushButton* ok = MakeButton(this, "Command4", "OK");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    for (QPushButton* button : {copy, ok}) {
+        button->setMinimumHeight(32);
+        side->addWidget(button);
+    }
+    side->addStretch();
+    return side;
+}
+
+// The scores' and the putts' buttons, each group in a panel of its own.
+void LastTwentyWindow::addChartPanels(QVBoxLayout& side) {
     struct Button {
         const char* name;
         const char* caption;
@@ -65,7 +106,7 @@ LastTwentyWindow::LastTwentyWindow(AppContext& context, QWidget* parent)
             else
                 connect(button, &QPushButton::clicked, this, [this, c = b.chart] { showChart(c); });
         }
-        side->addWidget(frame);
+        side.addWidget(frame);
     };
     panel("SSPanel1", {{"Command8", "18 Hole Scores", nullptr, core::RecentChart::RoundScores},
                        {"Command7", "Front 9 Scores", nullptr, core::RecentChart::FrontScores},
@@ -75,61 +116,28 @@ LastTwentyWindow::LastTwentyWindow(AppContext& context, QWidget* parent)
                        {"Command3", "Back 9 Putts", nullptr, core::RecentChart::BackPutts},
                        {"Command5", "Fways and Greens", &LastTwentyWindow::showFairwaysAndGreens,
                         core::RecentChart::Load}});
+}
 
-    // The legend of the fairways-and-greens chart: a filled box before each name. Its
-    // room stays while it is hidden, so that nothing moves when it comes and goes.
-    auto legendRow = [&](const char* boxName, const QColor& color, const char* labelName,
-                         const char* caption) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(boxName);
-        box->setReadOnly(true);
-        box->setFocusPolicy(Qt::NoFocus);
-        UseFixedBackground(*box, color, QPalette::Base);
-        box->setFixedSize(18, 18);
-        QLabel* label = MakeLabel(this, labelName, caption);
-        auto* row = new QHBoxLayout;
-        row->setContentsMargins(8, 0, 0, 0);
-        row->addWidget(box);
-        row->addWidget(label, 1);
-        side->addLayout(row);
-        for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(label)}) {
-            QSizePolicy policy = w->sizePolicy();
-            policy.setRetainSizeWhenHidden(true);
-            w->setSizePolicy(policy);
-            legend_.push_back(w);
-        }
-    };
-    side->addSpacing(4);
-    legendRow("Text1", FairwaysColor, "Label1", "Fairways");
-    legendRow("Text2", GreensColor, "Label3", "Greens");
-    side->addSpacing(4);
-
-    QPushButton* copy = MakeButton(this, "Command10", "Copy to Clipboard");
-    connect(copy, &QPushButton::clicked, this, &LastTwentyWindow::copyChart);
-    QPushButton* ok = MakeButton(this, "Command4", "OK");
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    for (QPushButton* button : {copy, ok}) {
-        button->setMinimumHeight(32);
-        side->addWidget(button);
+// A row of the fairways-and-greens chart's legend: a filled box before the name. Its
+// room stays while it is hidden, so that nothing moves when it comes and goes.
+void LastTwentyWindow::addLegendRow(QVBoxLayout& side, const char* boxName, const QColor& color,
+                                    const char* labelName, const char* caption) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(boxName);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    UseFixedBackground(*box, color, QPalette::Base);
+    box->setFixedSize(18, 18);
+    QLabel* label = MakeLabel(this, labelName, caption);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(8, 0, 0, 0);
+    row->addWidget(box);
+    row->addWidget(label, 1);
+    side.addLayout(row);
+    for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(label)}) {
+        KeepRoomWhenHidden(*w);
+        legend_.push_back(w);
     }
-    side->addStretch();
-
-    // The chart runs down as far as the buttons beside it.
-    auto* charts = new QHBoxLayout;
-    charts->setContentsMargins(8, 8, 8, 8);
-    charts->addWidget(chart_, 1);
-    charts->addLayout(side);
-    confirmation_ = new ConfirmationLine(this);
-    confirmation_->setIndent(8);
-    auto* window = new QVBoxLayout(this);
-    window->setContentsMargins(0, 0, 0, 0);
-    window->setMenuBar(menuBar_);
-    window->addLayout(charts);
-    window->addWidget(confirmation_);
-    window->setSizeConstraint(QLayout::SetFixedSize);
-    CenterForm(*this, context_);
-    showChart(core::RecentChart::Load);
 }
 
 void LastTwentyWindow::buildMenus() {

@@ -10,6 +10,7 @@
 
 class QAction;
 class QMenuBar;
+class QVBoxLayout;
 
 namespace platform {
 class ChartControl;
@@ -40,6 +41,10 @@ public:
 
 private:
     void buildMenus();
+    QVBoxLayout* buildSide();
+    void addChartPanels(QVBoxLayout& side);
+    void addLegendRow(QVBoxLayout& side, const char* boxName, const QColor& color,
+                      const char* labelName, const char* caption);
     void setLegendVisible(bool visible);
 
     AppContext& context_;

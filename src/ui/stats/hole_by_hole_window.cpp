@@ -38,10 +38,26 @@ HoleByHoleWindow::HoleByHoleWindow(AppContext& context, QWidget* parent)
     setObjectName("Form2");
     setWindowTitle("Hole By Hole Statistics");
     UseLightGrey(*this);
-    const QFontMetrics metrics = fontMetrics();
-    const int columnWidth = metrics.horizontalAdvance("00.00") + 6;
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
 
+    QGridLayout* holes = buildHoleTable();
+    QFrame* ranking = buildRanking();
+    QHBoxLayout* commands = buildCommands();
+    auto* window = new QGridLayout(this);
+    window->addLayout(holes, 0, 0, Qt::AlignTop);
+    window->addWidget(ranking, 0, 1);
+    window->addWidget(MakeLabel(this, "Label219", "Click on Hole button for Percentage Breakdowns"),
+                      1, 0);
+    window->addLayout(commands, 1, 1);
+    window->setSizeConstraint(QLayout::SetFixedSize);
+
+    CenterForm(*this, context_);
+    fillTable();
+    fillRanking();
+}
+
+// Each nine: a row of hole buttons, then a titled row of cells for each figure.
+QGridLayout* HoleByHoleWindow::buildHoleTable() {
+    const int columnWidth = fontMetrics().horizontalAdvance("00.00") + 6;
     const char* rowTitles[RowCount] = {"Par",  "Db Eag", "Eagles", "Birdies",
                                        "Pars", "Bogeys", "Others", "Avg."};
     auto* holes = new QGridLayout;
@@ -73,8 +89,14 @@ HoleByHoleWindow::HoleByHoleWindow(AppContext& context, QWidget* parent)
             }
         }
     }
-    holes->setRowMinimumHeight(1 + RowCount, metrics.height());
+    holes->setRowMinimumHeight(1 + RowCount, fontMetrics().height());
+    return holes;
+}
 
+// The holes from best to worst: hole, hole handicap and strokes against par.
+QFrame* HoleByHoleWindow::buildRanking() {
+    const QFontMetrics metrics = fontMetrics();
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     auto* ranking = new QFrame(this);
     ranking->setObjectName("Picture2");
     ranking->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -94,7 +116,10 @@ HoleByHoleWindow::HoleByHoleWindow(AppContext& context, QWidget* parent)
     ranks->setColumnMinimumWidth(1, metrics.horizontalAdvance("    Hdcp"));
     ranks->setColumnMinimumWidth(2, metrics.horizontalAdvance("        +/-"));
     ranks->setRowStretch(2 + core::HoleCount, 1);
+    return ranking;
+}
 
+QHBoxLayout* HoleByHoleWindow::buildCommands() {
     QPushButton* print = MakeButton(this, "Command2", "Print");
     GiveStandardKey(*print, QKeySequence::Print);
     connect(print, &QPushButton::clicked, this, &HoleByHoleWindow::printTable);
@@ -104,18 +129,7 @@ HoleByHoleWindow::HoleByHoleWindow(AppContext& context, QWidget* parent)
     auto* commands = new QHBoxLayout;
     commands->addWidget(print);
     commands->addWidget(ok);
-
-    auto* window = new QGridLayout(this);
-    window->addLayout(holes, 0, 0, Qt::AlignTop);
-    window->addWidget(ranking, 0, 1);
-    window->addWidget(MakeLabel(this, "Label219", "Click on Hole button for Percentage Breakdowns"),
-                      1, 0);
-    window->addLayout(commands, 1, 1);
-    window->setSizeConstraint(QLayout::SetFixedSize);
-
-    CenterForm(*this, context_);
-    fillTable();
-    fillRanking();
+    return commands;
 }
 
 void HoleByHoleWindow::fillTable() {

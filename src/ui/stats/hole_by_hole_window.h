@@ -4,6 +4,10 @@
 
 #include <QDialog>
 
+class QFrame;
+class QGridLayout;
+class QHBoxLayout;
+
 namespace ui {
 
 // Results against par hole by hole, the holes ranked best to worst, and a printout.
@@ -19,6 +23,9 @@ public:
     void printTable();
 
 private:
+    QGridLayout* buildHoleTable();
+    QFrame* buildRanking();
+    QHBoxLayout* buildCommands();
     void fillTable();
     void fillRanking();
 

@@ -51,28 +51,53 @@ StatisticsWindow::StatisticsWindow(AppContext& context, QWidget* parent)
     setWindowTitle("Golf Statistics");
     UseLightGrey(*this);
 
+    QLabel* picture = buildPeriodPicture();
+    QFrame* table = buildTable();
+    QHBoxLayout* commands = buildCommands();
+    auto* window = new QGridLayout(this);
+    window->addWidget(picture, 0, 0);
+    window->addWidget(table, 0, 1);
+    window->addLayout(commands, 1, 0, 1, 2);
+    window->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Load: the caption names player and tees; the date lines give the period covered.
+    CenterForm(*this, context_);
+    const core::CourseState& course = context_.state.course;
+    setWindowTitle(ToQString(core::StatisticsCaption(course)));
+    core::StatisticsDateLines dates = core::ComputeStatisticsDateLines(
+        course, context_.platform.clock.today(), context_.platform.clock.now());
+    fromLine_->setText(ToQString(dates.from));
+    toLine_->setText(ToQString(dates.to));
+}
+
+// The picture, with the period the statistics cover written under it.
+QLabel* StatisticsWindow::buildPeriodPicture() {
     auto* picture = MakeLabel(this, "Picture1", "", Qt::AlignHCenter | Qt::AlignTop);
     picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture->setMargin(6);
     picture->setPixmap(Picture("stats"));
-    QLabel* fromLine = MakeLabel(picture, "Label43", "");
-    QLabel* toLine = MakeLabel(picture, "Label44", "");
+    fromLine_ = MakeLabel(picture, "Label43", "");
+    toLine_ = MakeLabel(picture, "Label44", "");
     auto* dateLines = new QVBoxLayout(picture);
     dateLines->setContentsMargins(12, picture->pixmap().height() + 12, 12, 12);
     dateLines->addStretch();
-    dateLines->addWidget(fromLine);
-    dateLines->addWidget(toLine);
+    dateLines->addWidget(fromLine_);
+    dateLines->addWidget(toLine_);
     // The period lines read " From: mmm dd, yyyy" and "    To: mmm dd, yyyy". A label
     // measures itself by its picture alone: the lines under it are counted here.
     picture->setMinimumWidth(
         std::max(picture->pixmap().width() + 12,
                  fontMetrics().horizontalAdvance("    To: Www 00, 0000") + 24));
     const int lineHeight = fontMetrics().height();
-    for (QLabel* line : {fromLine, toLine})
+    for (QLabel* line : {fromLine_, toLine_})
         line->setMinimumHeight(lineHeight);
     picture->setMinimumHeight(picture->pixmap().height() + 24 + 2 * lineHeight +
                               dateLines->spacing());
+    return picture;
+}
 
+// Fifteen rows of a title, a value and a percentage, wide enough for every view.
+QFrame* StatisticsWindow::buildTable() {
     auto* table = new QFrame(this);
     table->setObjectName("Picture2");
     table->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -94,7 +119,11 @@ StatisticsWindow::StatisticsWindow(AppContext& context, QWidget* parent)
                                  std::max(widest[1], fontMetrics().averageCharWidth() * 6) + gap);
     cells->setColumnMinimumWidth(2,
                                  std::max(widest[2], fontMetrics().averageCharWidth() * 6) + gap);
+    return table;
+}
 
+// A button for each view, and "OK".
+QHBoxLayout* StatisticsWindow::buildCommands() {
     struct ViewButton {
         const char* name;
         const char* caption;
@@ -117,21 +146,7 @@ StatisticsWindow::StatisticsWindow(AppContext& context, QWidget* parent)
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     commands->addWidget(ok);
-
-    auto* window = new QGridLayout(this);
-    window->addWidget(picture, 0, 0);
-    window->addWidget(table, 0, 1);
-    window->addLayout(commands, 1, 0, 1, 2);
-    window->setSizeConstraint(QLayout::SetFixedSize);
-
-    // Load: the caption names player and tees; the date lines give the period covered.
-    CenterForm(*this, context_);
-    const core::CourseState& course = context_.state.course;
-    setWindowTitle(ToQString(core::StatisticsCaption(course)));
-    core::StatisticsDateLines dates = core::ComputeStatisticsDateLines(
-        course, context_.platform.clock.today(), context_.platform.clock.now());
-    fromLine->setText(ToQString(dates.from));
-    toLine->setText(ToQString(dates.to));
+    return commands;
 }
 
 void StatisticsWindow::showView(core::StatisticsView view) {

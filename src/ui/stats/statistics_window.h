@@ -7,6 +7,8 @@
 
 #include <array>
 
+class QFrame;
+class QHBoxLayout;
 class QLabel;
 
 namespace ui {
@@ -25,7 +27,13 @@ public:
     QLabel* percentageCell(int row) const { return percentages_[row]; }
 
 private:
+    QLabel* buildPeriodPicture();
+    QFrame* buildTable();
+    QHBoxLayout* buildCommands();
+
     AppContext& context_;
+    QLabel* fromLine_ = nullptr; // the period covered, under the picture
+    QLabel* toLine_ = nullptr;
     std::array<QLabel*, core::StatisticsRowCount> titles_{};
     std::array<QLabel*, core::StatisticsRowCount> values_{};
     std::array<QLabel*, core::StatisticsRowCount> percentages_{};
