@@ -1,6 +1,7 @@
 #include "core/base/day_number.h"
 #include "core/handicap/handicap_file.h"
 #include "core/handicap/handicap_journal.h"
+#include "core/handicap/whs_report.h"
 #include "platform/chart_control.h"
 #include "platform/three_d_button.h"
 #include "support/fake_platform.h"
@@ -108,7 +109,7 @@ private slots:
         // A round typed afterwards uses its adjusted score for both systems.
         Save(w, "04/02/2024", 87);
         core::JournalReading reading = core::ReadJournalFor(s.state.handicap);
-        QCOMPARE(reading.status, core::JournalReading::Status::Agrees);
+        QCOMPARE(reading.status, core::JournalStatus::Matches);
         QCOMPARE(reading.journal.rounds.size(), size_t(2));
         QCOMPARE(reading.journal.rounds[0].adjustedScore, 87);
         QCOMPARE(reading.journal.rounds[0].whsAdjustedScore, 84);
@@ -176,23 +177,50 @@ private slots:
         QCOMPARE(s.state.handicap.SlopeDifferential[1], 23.0f);
     }
 
-    void aFileChangedBehindTheJournalShowsTheHistoryReadOnly() {
+    // A journal that no longer describes its file (changed by other means, or another
+    // player's) is used for nothing; a new history is offered in its place.
+    void aFileChangedBehindTheJournalOffersANewHistory() {
         Setup s;
         ui::HandicapWindow w(s.context);
         Save(w, "04/01/2024", 90);
         // Another program rewrites the file; the window opens it afresh.
         s.state.handicap.HomeSlope = 125;
         QVERIFY(core::SaveHandicapFile(s.state.handicap).ok);
+        const QString journalPath =
+            QString::fromStdString(core::HandicapJournalPathFor(s.path().toStdString()));
+        const QByteArray journal = ReadAll(journalPath);
         ui::HandicapHistoryWindow history(s.context, &w);
         QLabel* reason = history.findChild<QLabel*>("HistoryReason");
         QVERIFY(!reason->isHidden());
-        QCOMPARE(reason->text(), QString("The handicap file was changed outside the journal. The "
-                                         "history can be read but not changed."));
+        QVERIFY(reason->text().startsWith("The handicap file has been changed outside its "
+                                          "handicap journal"));
+        QVERIFY(reason->text().contains("\"Start a New History\""));
+        QCOMPARE(history.table()->rowCount(), 0);
         QVERIFY(!history.findChild<QPushButton*>("RemoveRound")->isEnabled());
         QVERIFY(!history.findChild<QPushButton*>("CorrectRound")->isEnabled());
         QVERIFY(!history.removeRound(0));
-        QCOMPARE(history.table()->rowCount(), 1);
         QVERIFY(s.fake.messages.shown.empty());
+        // The WHS index does not come from it either.
+        QCOMPARE(core::WhsFiguresFor(s.state.handicap).history.indexTenths, std::nullopt);
+
+        auto* newHistory = history.findChild<QPushButton*>("NewHistory");
+        QVERIFY(!newHistory->isHidden());
+        s.fake.messages.answer(platform::MessageAnswer::No);
+        newHistory->click();
+        QCOMPARE(ReadAll(journalPath), journal);
+        s.fake.messages.answer(platform::MessageAnswer::Yes);
+        newHistory->click();
+        QCOMPARE(s.fake.messages.shown.size(), size_t(3));
+        QVERIFY(s.fake.messages.shown[2].text.contains(journalPath + ".disagreed-"));
+        QVERIFY(!QFile::exists(journalPath));
+        QVERIFY(newHistory->isHidden());
+        QCOMPARE(reason->text(),
+                 QString("No round has been saved into this handicap file's journal yet."));
+        // The next round begins the new history.
+        Save(w, "04/05/2024", 88);
+        history.fill();
+        QCOMPARE(history.table()->rowCount(), 1);
+        QVERIFY(reason->isHidden());
     }
 
     // A round removed in the history opened from the handicap window reaches the main

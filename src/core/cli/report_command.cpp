@@ -2,7 +2,9 @@
 
 #include "core/files/course_file.h"
 #include "core/handicap/handicap_file.h"
+#include "core/handicap/handicap_journal.h"
 #include "core/handicap/whs_report.h"
+#include "core/rounds/round_history.h"
 
 #include <algorithm>
 #include <ostream>
@@ -55,12 +57,12 @@ std::variant<PrintDocument, int> BuildReportCommandDocument(const ReportCommand&
                                                             std::ostream& err) {
     if (command.handicap) {
         HandicapState handicap;
-        if (FileResult loaded = LoadHandicapFile(command.courseFile, handicap); !loaded)
+        if (FileResult loaded = OpenHandicapFile(command.courseFile, handicap); !loaded)
             return CommandLineError(err, loaded.error);
         return HandicapReportWithWhs(handicap, WhsFiguresFor(handicap), std::nullopt);
     }
     CourseState course;
-    if (FileResult loaded = LoadCourseFile(command.courseFile, course); !loaded)
+    if (FileResult loaded = OpenCourseFile(command.courseFile, course); !loaded)
         return CommandLineError(err, loaded.error);
     if (!HasScoresToReport(course)) {
         err << NothingToReportText << '\n';

@@ -70,6 +70,7 @@ private:
     std::optional<core::TypedRound> savedRound_;
     core::RoundFigures savedFigures_;
     std::optional<size_t> correcting_; // the journaled round being corrected
+    core::TypedRound correctedRound_;  // as it was saved
 
     std::array<QLineEdit*, 19> scoreBoxes_{}; // 1-based
     std::array<QLineEdit*, 19> puttBoxes_{};  // 1-based

@@ -3,6 +3,7 @@
 #include "core/rounds/round_history.h"
 #include "ui/app/qt_text.h"
 #include "ui/files/course_edit_window.h"
+#include "ui/files/file_change_question.h"
 
 namespace ui {
 
@@ -21,13 +22,18 @@ bool CourseEditWindow::offerToFoldRoundsAgain() {
                       "Rebuild Statistics", platform::MessageIcon::Question,
                       platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
         return false;
-    core::FileResult rebuilt = core::RebuildWithHoleData(course, &context_.state.courseFileStamp);
+    core::CourseState rebuiltCourse = course;
+    core::ChangeResult rebuilt = core::RebuildWithHoleData(rebuiltCourse);
     if (!rebuilt) {
         messages.beep();
         messages.show("Unable to save the course file." + LineBreak + LineBreak +
                           ToQString(rebuilt.error),
                       "Course File Error", platform::MessageIcon::Critical);
+        return true;
     }
+    course = std::move(rebuiltCourse);
+    context_.state.courseFileStamp = rebuilt.stamp;
+    ShowChangeNotice(context_, rebuilt, "Rebuild Statistics");
     return true;
 }
 

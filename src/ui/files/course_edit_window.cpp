@@ -157,7 +157,7 @@ void CourseEditWindow::load() {
     // The file is read whole or not at all: if it cannot be read, the course open
     // before stays as it was.
     core::CourseState loaded;
-    if (core::FileResult read = core::LoadCourseFile(context_.state.course.CourseFileName, loaded,
+    if (core::FileResult read = core::OpenCourseFile(context_.state.course.CourseFileName, loaded,
                                                      &context_.state.courseFileStamp);
         read) {
         context_.state.course = std::move(loaded);
@@ -200,19 +200,26 @@ void CourseEditWindow::save() {
         box->setFocus();
         return;
     }
-    if (!MayReplaceFile(context_, course.CourseFileName, context_.state.courseFileStamp))
-        return;
     core::ComputeLengthClasses(course);
     if (offerToFoldRoundsAgain())
         return;
-    if (core::FileResult result = core::SaveEditedCourse(course, &context_.state.courseFileStamp);
-        !result) {
+    core::CourseState edited = course;
+    core::ChangeResult result = ChangeAskingFirst(
+        context_, course.CourseFileName, core::RoundJournalPathFor(course.CourseFileName),
+        context_.state.courseFileStamp,
+        [&](const core::KnownFile& known) { return core::SaveEditedCourse(edited, known); });
+    if (!result) {
+        if (result.askToReplace)
+            return; // the user keeps the file on disk
         messages.beep();
         messages.show("Unable to save the course file." + LineBreak + LineBreak +
                           ToQString(result.error),
                       "Course File Error", MessageIcon::Critical);
         return;
     }
+    course = std::move(edited);
+    context_.state.courseFileStamp = result.stamp;
+    ShowChangeNotice(context_, result, "Edit Course Specifications");
 }
 
 QLineEdit* CourseEditWindow::boxOf(const core::CourseEditRefusal& refusal) const {

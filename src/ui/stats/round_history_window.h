@@ -28,6 +28,7 @@ public:
     void removeRound();
     void exportRounds();
     void finishInterruptedChange();
+    void startNewHistory();
 
 signals:
     // The course statistics were folded again and rewritten.
@@ -49,6 +50,7 @@ private:
     QPushButton* removeButton_ = nullptr;
     QPushButton* exportButton_ = nullptr;
     QPushButton* finishButton_ = nullptr;
+    QPushButton* newHistoryButton_ = nullptr;
 };
 
 } // namespace ui
