@@ -13,11 +13,6 @@ constexpr std::string_view Version = "2";
 constexpr size_t DigestLength = 16;
 constexpr size_t CountDigits = 9; // every count of a journal within MaxJournalSize fits
 
-bool IsDigest(std::string_view text) {
-    return text.size() == DigestLength &&
-           text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
-}
-
 // Takes a journal apart line by line and block by block; the first failure is kept.
 class JournalReader {
 public:
@@ -101,6 +96,11 @@ std::string JournalDigest(std::string_view bytes) {
     return text;
 }
 
+bool IsJournalDigest(std::string_view text) {
+    return text.empty() || (text.size() == DigestLength &&
+                            text.find_first_not_of("0123456789abcdef") == std::string_view::npos);
+}
+
 bool ReadBoundedCount(std::string_view text, size_t digits, size_t& value) {
     if (text.empty() || text.size() > digits ||
         text.find_first_not_of("0123456789") != std::string_view::npos)
@@ -146,7 +146,7 @@ FileResult DecodeJournal(const JournalFormat& format, std::string_view text,
 
     JournalContent read;
     std::string_view previous;
-    if (!reader.field("previous", previous) || !(previous.empty() || IsDigest(previous)))
+    if (!reader.field("previous", previous) || !IsJournalDigest(previous))
         return Damaged(fileName, "the digest of the earlier file is missing");
     read.previousDigest = previous;
     if (!reader.block("place", read.place))

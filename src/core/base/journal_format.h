@@ -61,6 +61,9 @@ struct JournalFormat {
 // enough to tell one version of a small file from another.
 std::string JournalDigest(std::string_view bytes);
 
+// Sixteen lowercase hexadecimal digits, or nothing (no file before).
+bool IsJournalDigest(std::string_view text);
+
 // The text of a journal; `content.file` must be known.
 std::string EncodeJournal(const JournalFormat& format, const JournalContent& content);
 

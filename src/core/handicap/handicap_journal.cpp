@@ -109,6 +109,9 @@ FileResult ParseFirstVersion(std::string_view text, const std::string& fileName,
     }
     if (baseLines != HandicapFileLines || !ReadsAsHandicapFile(read.base))
         return Damaged(fileName, "its first handicap file cannot be read");
+    if (read.fileDigest.empty() || !IsJournalDigest(read.fileDigest) ||
+        !IsJournalDigest(read.previousDigest))
+        return Damaged(fileName, "the digests of its handicap file are not readable");
     if (FileResult checked = CheckFirstVersion(read, fileName, dataText); !checked)
         return checked;
     content = std::move(read);

@@ -80,6 +80,9 @@ FileResult ParseFirstVersion(std::string_view text, const std::string& fileName,
     read.previousDigest = reader.text("previous digest");
     if (reader.failed())
         return FileResult::failure(reader.error());
+    if (read.fileDigest.empty() || !IsJournalDigest(read.fileDigest) ||
+        !IsJournalDigest(read.previousDigest))
+        return Damaged(fileName, "the digests of its course file are not readable");
 
     std::string_view baseText;
     if (!TakeLines(text, CourseFileLines, baseText))

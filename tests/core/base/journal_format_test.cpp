@@ -234,10 +234,13 @@ TEST(JournalFormat, AnInterruptedChangeOfTheFirstVersionIsFinishedOnOpening) {
     EXPECT_EQ(core::HandicapFileText(*core::ReplayJournal(reading.journal, hcp)), ReadBytes(hcp));
 }
 
-TEST(JournalFormat, AHandicapJournalOfTheFirstVersionCutShortIsRefused) {
+TEST(JournalFormat, AHandicapJournalOfTheFirstVersionCutShortOrDamagedIsRefused) {
     const std::string journal = ReadBytes(Fixture("journals/v1_handicap.hcp.journal"));
     const std::string withoutLastRound = journal.substr(0, journal.rfind("round,"));
-    for (const std::string& cut : {withoutLastRound, journal.substr(0, journal.size() - 3)}) {
+    std::string longDigest = journal;
+    longDigest.insert(longDigest.find("previous,") + 12, "b");
+    for (const std::string& cut :
+         {withoutLastRound, journal.substr(0, journal.size() - 3), longDigest}) {
         TempFolder folder;
         const std::string hcp = folder.file("ann.hcp");
         WriteBytes(hcp, ReadBytes(Fixture("journals/v1_handicap.hcp")));
