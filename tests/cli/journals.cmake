@@ -17,14 +17,16 @@ function(expect_refusal what pattern)
 endfunction()
 
 # Two imports into one course at the same moment: the second waits for the first and adds
-# its rounds to them. (The commands of one execute_process run side by side.)
+# its rounds to them.
 file(COPY_FILE ${FIXTURES}/stats/four_rounds.crs ${WORK}/links.crs)
 execute_process(
-  COMMAND ${TARNWICK} --import-rounds ${rounds} ${WORK}/links.crs
-  COMMAND ${TARNWICK} --import-rounds ${rounds} ${WORK}/links.crs
-  RESULTS_VARIABLE statuses OUTPUT_QUIET ERROR_VARIABLE err TIMEOUT 60)
-if(NOT statuses STREQUAL "0;0" OR NOT err STREQUAL "")
-  message(FATAL_ERROR "two imports at once: ${statuses}: ${err}")
+  COMMAND sh -c [[
+    "$0" --import-rounds "$1" "$2" & first=$!
+    "$0" --import-rounds "$1" "$2"; second=$?
+    wait $first; echo "$? $second"]] ${TARNWICK} ${rounds} ${WORK}/links.crs
+  OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT out MATCHES "0 0\n$" OR NOT err STREQUAL "")
+  message(FATAL_ERROR "two imports at once: ${out}${err}")
 endif()
 run_tarnwick(--report general ${WORK}/links.crs)
 if(NOT out MATCHES "Number of Rounds Played: +10\n")
