@@ -237,8 +237,9 @@ TEST(JournalFormat, AnInterruptedChangeOfTheFirstVersionIsFinishedOnOpening) {
 TEST(JournalFormat, AHandicapJournalOfTheFirstVersionCutShortOrDamagedIsRefused) {
     const std::string journal = ReadBytes(Fixture("journals/v1_handicap.hcp.journal"));
     const std::string withoutLastRound = journal.substr(0, journal.rfind("round,"));
-    std::string longDigest = journal;
-    longDigest.insert(longDigest.find("previous,") + 12, "b");
+    const size_t inDigest = journal.find("previous,") + 12;
+    std::string longDigest = journal.substr(0, inDigest);
+    longDigest.append("b").append(journal, inDigest);
     for (const std::string& cut :
          {withoutLastRound, journal.substr(0, journal.size() - 3), longDigest}) {
         TempFolder folder;
