@@ -307,15 +307,4 @@ std::string NameHash(std::string_view text) {
     return hash;
 }
 
-bool FileUnchangedSince(const std::string& path, const FileStamp& stamp) {
-    if (!stamp.known)
-        return true;
-    std::string content;
-    // Anything larger than what was read is a change; reading the rest is not needed.
-    size_t limit = static_cast<size_t>(stamp.size);
-    if (!ReadWholeFile(path, content, limit))
-        return false;
-    return StampOf(content) == stamp;
-}
-
 } // namespace core

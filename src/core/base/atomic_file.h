@@ -78,8 +78,4 @@ std::string NameHash(std::string_view text);
 // when they were killed; live saves keep theirs.
 void RemoveAbandonedTemporaries(const std::string& target);
 
-// Whether the file still holds what `stamp` describes. A file that is missing,
-// unreadable or different says no; an unknown stamp always says yes.
-bool FileUnchangedSince(const std::string& path, const FileStamp& stamp);
-
 } // namespace core

@@ -599,6 +599,57 @@ TEST(JournalCommit, AnotherFilesJournalIsUsedForNothing) {
     EXPECT_FALSE(core::RewriteJournaledRounds(handicap, {}, {}));
 }
 
+// A file whose journal does not describe it is written alone when it holds what the
+// program last saw of it; any other change made behind the program's back is asked about.
+TEST(JournalCommit, ChangesMadeBehindTheProgramsBackAreNoticed) {
+    struct Case {
+        const char* what;
+        void (*change)(const std::string& path);
+        core::ChangeStart start;
+    } cases[] = {
+        {"nothing", [](const std::string&) {}, core::ChangeStart::FileOnly},
+        {"same bytes written again by another program",
+         [](const std::string& p) { WriteBytes(p, ReadBytes(p)); }, core::ChangeStart::FileOnly},
+        {"replaced by a copy with the same bytes",
+         [](const std::string& p) {
+             WriteBytes(p + ".new", ReadBytes(p));
+             std::filesystem::rename(p + ".new", p);
+         },
+         core::ChangeStart::FileOnly},
+        {"same size, other bytes",
+         [](const std::string& p) {
+             std::string text = ReadBytes(p);
+             text[text.find("White")] = 'w';
+             WriteBytes(p, text);
+         },
+         core::ChangeStart::AskToReplace},
+        {"shortened", [](const std::string& p) { WriteBytes(p, ReadBytes(p).substr(0, 900)); },
+         core::ChangeStart::AskToReplace},
+        {"deleted", [](const std::string& p) { std::filesystem::remove(p); },
+         core::ChangeStart::AskToReplace},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TempFolder folder;
+        const std::string path = folder.file("links.crs");
+        CourseWithRounds(path);
+        WriteBytes(path, ReadBytes(Fixture("stats/four_rounds.crs"))); // restored from a copy
+        core::FileStamp stamp;
+        core::CourseState course;
+        ASSERT_TRUE(core::OpenCourseFile(path, course, &stamp).ok);
+        k.change(path);
+        const core::PairReading pair = core::ReadPair(path, core::RoundJournalFormat());
+        EXPECT_EQ(core::StartOf(pair, {stamp}), k.start);
+        if (k.start == core::ChangeStart::AskToReplace) {
+            EXPECT_EQ(core::StartOf(pair, {stamp, true}), core::ChangeStart::FromMemory);
+        }
+        // A program that never read the file has nothing to lose.
+        if (pair.dataRead) {
+            EXPECT_EQ(core::StartOf(pair, {}), core::ChangeStart::FileOnly);
+        }
+    }
+}
+
 // "File Changed" only asks when the pair on disk no longer agrees with itself.
 TEST(JournalCommit, TheFileChangedQuestionIsOnlyForAPairThatDisagrees) {
     TempFolder folder;
