@@ -90,7 +90,8 @@ RoundFigures ComputeRoundFigures(const CourseState& course, const TypedRound& ro
     f.BackScore = round.BackScore();
     f.FrontPutts = round.FrontPutts();
     f.BackPutts = round.BackPutts();
-    for (int h = 1; h <= HoleCount; ++h) {
+    // The holes of the other nine were not played: their empty boxes are no chip-ins.
+    for (int h = FirstHoleOf(round.Holes); h <= LastHoleOf(round.Holes); ++h) {
         const long long s = round.HoleScore[h];
         const long long p = course.HolePar[h];
         const int putts = round.HolePutts[h];
@@ -134,18 +135,35 @@ RoundFigures ComputeRoundFigures(const CourseState& course, const TypedRound& ro
 SaveOutcome SaveRound(CourseState& c, const TypedRound& round,
                       const NoPuttsQuestion& confirmNoPutts) {
     SaveOutcome outcome;
+    const int first = FirstHoleOf(round.Holes);
+    const int last = LastHoleOf(round.Holes);
     for (int h = 1; h <= HoleCount; ++h) {
-        if (round.HoleScore[h] == 0) {
+        const bool played = h >= first && h <= last;
+        if (played && round.HoleScore[h] == 0) {
             outcome.status = SaveStatus::MissingScore;
+            outcome.refusedHole = h;
+            return outcome;
+        }
+        if (!played && (round.HoleScore[h] != 0 || round.HolePutts[h] != 0)) {
+            outcome.status = SaveStatus::OtherNine;
+            outcome.refusedHole = h;
             return outcome;
         }
     }
-    for (int h = 1; h <= HoleCount; ++h) {
+    for (int h = first; h <= last; ++h) {
         if (round.HolePutts[h] == 0 && !(confirmNoPutts && confirmNoPutts(h))) {
             outcome.status = SaveStatus::Cancelled;
             outcome.cancelledAtHole = h;
             return outcome;
         }
+    }
+    if (round.nineHoles()) {
+        outcome.figures = ComputeRoundFigures(c, round);
+        for (int h = first; h <= last; ++h)
+            if (round.HoleScore[h] == 1)
+                outcome.holesInOne.push_back(h);
+        outcome.status = SaveStatus::Saved;
+        return outcome;
     }
 
     const RoundFigures f = ComputeRoundFigures(c, round);
