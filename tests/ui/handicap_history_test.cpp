@@ -158,7 +158,8 @@ private slots:
         ui::HandicapHistoryWindow history(s.context, &w);
         const QByteArray before = ReadAll(s.path());
 
-        core::RoundEditTexts texts{"04/02/2024", "85", "100", "113", false, "", "85", ""};
+        core::RoundEditTexts texts{"04/02/2024", "85", "100", "113", false,
+                                   "",           "85", "",    false, ""};
         QVERIFY(!history.correctRound(0, texts));
         QCOMPARE(s.fake.messages.shown.back().title, QString("Invalid Round"));
         QCOMPARE(s.fake.messages.shown.back().text,
