@@ -68,6 +68,10 @@ std::vector<HistoryRow> HandicapHistoryRows(const HandicapJournal& journal) {
         row.handicapIndex = step.handicapIndex ? DifferentialText(*step.handicapIndex) : "NH";
         row.whsDifferential = TenthsText(w.differentialTenths);
         row.whsIndex = WhsIndexText(w.indexTenths);
+        row.slopeDifferentialValue = step.slopeDifferential;
+        row.handicapIndexValue = step.handicapIndex;
+        row.whsDifferentialTenths = w.differentialTenths;
+        row.whsIndexTenths = w.indexTenths;
         rows.push_back(std::move(row));
     }
     return rows;

@@ -22,6 +22,12 @@ struct HistoryRow {
     std::string handicapIndex; // the slope system's, after the round; "NH" before one
     std::string whsDifferential;
     std::string whsIndex; // after the round
+
+    // The figures behind the differential and index texts, for putting rows in order.
+    float slopeDifferentialValue = 0;
+    std::optional<float> handicapIndexValue;
+    int whsDifferentialTenths = 0;
+    std::optional<int> whsIndexTenths;
 };
 
 // The slope system's differential of each journaled round (by saved position) and the

@@ -5,19 +5,24 @@
 
 namespace core {
 
+RoundListRow RoundListRowOf(size_t index, const TypedRound& round, const RoundFigures& figures) {
+    return {index,
+            FormatDate(round.EntryDate, "mm/dd/yyyy"),
+            std::to_string(figures.FrontScore),
+            std::to_string(figures.BackScore),
+            std::to_string(figures.TotalScore()),
+            std::to_string(figures.TotalPutts()),
+            PlainText(round.RoundFairways),
+            std::to_string(figures.RoundGreens),
+            PlainText(round.RoundPenalties)};
+}
+
 std::vector<RoundListRow> RoundListNewestFirst(const CourseState& course,
                                                const std::vector<TypedRound>& rounds) {
     std::vector<RoundListRow> rows;
     rows.reserve(rounds.size());
-    for (size_t i = rounds.size(); i-- > 0;) {
-        const TypedRound& round = rounds[i];
-        const RoundFigures figures = ComputeRoundFigures(course, round);
-        rows.push_back({i, FormatDate(round.EntryDate, "mm/dd/yyyy"),
-                        std::to_string(figures.FrontScore), std::to_string(figures.BackScore),
-                        std::to_string(figures.TotalScore()), std::to_string(figures.TotalPutts()),
-                        PlainText(round.RoundFairways), std::to_string(figures.RoundGreens),
-                        PlainText(round.RoundPenalties)});
-    }
+    for (size_t i = rounds.size(); i-- > 0;)
+        rows.push_back(RoundListRowOf(i, rounds[i], ComputeRoundFigures(course, rounds[i])));
     return rows;
 }
 

@@ -14,6 +14,9 @@ struct RoundListRow {
     std::string front, back, total, putts, fairways, greens, penalties;
 };
 
+// One journaled round as the list shows it, from the figures worked out for it.
+RoundListRow RoundListRowOf(size_t index, const TypedRound& round, const RoundFigures& figures);
+
 // The journaled rounds, newest first.
 std::vector<RoundListRow> RoundListNewestFirst(const CourseState& course,
                                                const std::vector<TypedRound>& rounds);
