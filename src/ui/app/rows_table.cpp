@@ -16,6 +16,9 @@ RowsTable::RowsTable(QWidget* parent) : QTableView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns are as wide as the texts of the first rows: a column's texts are all about
+    // one width, and measuring every row of a long history would make each of them.
+    horizontalHeader()->setResizeContentsPrecision(100);
     // No heading chosen: the rows stay in the order they came in until one is clicked.
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     horizontalHeader()->setSortIndicatorClearable(true);
