@@ -2,10 +2,12 @@
 #include "core/handicap/handicap_file.h"
 #include "core/handicap/handicap_journal.h"
 #include "core/handicap/handicap_rounds_csv.h"
+#include "core/handicap/handicap_systems.h"
 #include "core/handicap/whs_report.h"
 #include "platform/chart_control.h"
 #include "platform/three_d_button.h"
 #include "support/fake_platform.h"
+#include "support/table_texts.h"
 #include "support/test_files.h"
 #include "ui/handicap/handicap_history_window.h"
 #include "ui/handicap/handicap_window.h"
@@ -13,11 +15,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using testing_support::Cell;
+using testing_support::ClickHeading;
+using testing_support::Column;
 using testing_support::FakePlatform;
+using testing_support::Headings;
 using testing_support::ReadAll;
 
 namespace {
@@ -61,11 +66,19 @@ void Save(ui::HandicapWindow& w, const QString& date, int score) {
     save->click();
 }
 
-QStringList Column(QTableWidget* table, int column) {
-    QStringList texts;
-    for (int row = 0; row < table->rowCount(); ++row)
-        texts << table->item(row, column)->text();
-    return texts;
+// The season of the Rules' rounding examples, saved on the handicap file of `s`: its
+// rounds as saved, or none when they could not be read or saved.
+std::vector<core::JournalRound> SaveRulesRoundingSeason(Setup& s) {
+    const std::string whs = std::string(TARNWICK_FIXTURES) + "/whs/";
+    if (!core::LoadCourseFile(whs + "half_stroke.crs", s.state.course).ok)
+        return {};
+    auto read = core::ParseHandicapRoundsCsv(
+        ReadAll(QString::fromStdString(whs + "rules_rounding.csv")).toStdString(),
+        "rules_rounding.csv");
+    auto* rounds = std::get_if<std::vector<core::JournalRound>>(&read);
+    if (!rounds || !core::AddJournaledRounds(s.state.handicap, *rounds).ok)
+        return {};
+    return *rounds;
 }
 
 } // namespace
@@ -126,7 +139,7 @@ private slots:
         Save(w, "04/01/2024", 85); // saved later, played earlier
         Save(w, "04/03/2024", 80);
         ui::HandicapHistoryWindow history(s.context, &w);
-        QTableWidget* table = history.table();
+        ui::RowsTable* table = history.table();
         QCOMPARE(Column(table, 0), (QStringList{"04/03/2024", "04/02/2024", "04/01/2024"}));
         QCOMPARE(Column(table, 8), (QStringList{"8.0", "18.0", "13.0"}));
         QCOMPARE(Column(table, 9), (QStringList{"6.0", "NH", "NH"}));
@@ -136,7 +149,7 @@ private slots:
         connect(&history, &ui::HandicapHistoryWindow::roundsChanged, [&] { changed = true; });
         s.fake.messages.answer(platform::MessageAnswer::No);
         QVERIFY(!history.removeRound(1));
-        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(table->shownRowCount(), 3);
         s.fake.messages.answer(platform::MessageAnswer::Yes);
         QVERIFY(history.removeRound(1));
         QVERIFY(changed);
@@ -173,8 +186,8 @@ private slots:
         texts.adjustedScore = "95";
         texts.whsAdjustedScore = "93";
         QVERIFY(history.correctRound(0, texts));
-        QCOMPARE(history.table()->item(0, 1)->text(), QString("95"));
-        QCOMPARE(history.table()->item(0, 8)->text(), QString("21.0"));
+        QCOMPARE(Cell(history.table(), 0, 1), QString("95"));
+        QCOMPARE(Cell(history.table(), 0, 8), QString("21.0"));
         QCOMPARE(s.state.handicap.LastAdjustedScore[1], 95);
         QCOMPARE(s.state.handicap.SlopeDifferential[1], 23.0f);
     }
@@ -197,7 +210,7 @@ private slots:
         QVERIFY(reason->text().startsWith("The handicap file has been changed outside its "
                                           "handicap journal"));
         QVERIFY(reason->text().contains("\"Start a New History\""));
-        QCOMPARE(history.table()->rowCount(), 0);
+        QCOMPARE(history.table()->shownRowCount(), 0);
         QVERIFY(!history.findChild<QPushButton*>("RemoveRound")->isEnabled());
         QVERIFY(!history.findChild<QPushButton*>("CorrectRound")->isEnabled());
         QVERIFY(!history.removeRound(0));
@@ -221,7 +234,7 @@ private slots:
         // The next round begins the new history.
         Save(w, "04/05/2024", 88);
         history.fill();
-        QCOMPARE(history.table()->rowCount(), 1);
+        QCOMPARE(history.table()->shownRowCount(), 1);
         QVERIFY(reason->isHidden());
     }
 
@@ -253,15 +266,7 @@ private slots:
     // window and the report show the same figures.
     void aSeasonSavedOutOfOrderShowsTheIndexesAsTheyStoodByDate() {
         Setup s;
-        const std::string whs = std::string(TARNWICK_FIXTURES) + "/whs/";
-        QVERIFY(core::LoadCourseFile(whs + "half_stroke.crs", s.state.course).ok);
-        auto rounds = core::ParseHandicapRoundsCsv(
-            ReadAll(QString::fromStdString(whs + "rules_rounding.csv")).toStdString(),
-            "rules_rounding.csv");
-        QVERIFY(std::holds_alternative<std::vector<core::JournalRound>>(rounds));
-        QVERIFY(core::AddJournaledRounds(s.state.handicap,
-                                         std::get<std::vector<core::JournalRound>>(rounds))
-                    .ok);
+        QVERIFY(!SaveRulesRoundingSeason(s).empty());
 
         ui::HandicapWindow w(s.context);
         QCOMPARE(Caption(w, "WhsIndex"), QString("+7.6"));
@@ -276,7 +281,7 @@ private slots:
         QVERIFY2(report.contains("Exceptional Score Reduction:  2.0\n"), qPrintable(report));
 
         ui::HandicapHistoryWindow history(s.context, &w);
-        QTableWidget* table = history.table();
+        ui::RowsTable* table = history.table();
         QCOMPARE(Column(table, 0), (QStringList{"05/06/2024", "04/22/2024", "04/15/2024",
                                                 "04/08/2024", "04/01/2024"}));
         QCOMPARE(Column(table, 7), (QStringList{"-5.4", "NH", "NH", "NH", "NH"}));
@@ -301,6 +306,43 @@ private slots:
             open->close();
         });
         history.showChart();
+    }
+
+    // Differentials and indexes sort as numbers: a plus index is the lowest, and a round
+    // without an index comes last going up. A round removed is the one shown on its row.
+    void theHistorySortsByFigureAndRemovesTheRoundShown() {
+        Setup s;
+        std::vector<core::JournalRound> rounds = SaveRulesRoundingSeason(s);
+        QCOMPARE(rounds.size(), size_t(5));
+        ui::HandicapWindow w(s.context);
+        ui::HandicapHistoryWindow history(s.context, &w);
+        history.show();
+        ui::RowsTable* table = history.table();
+        QCOMPARE(Headings(table),
+                 (QStringList{"Date", "Adj Score", "Rating", "Slope", "T", "WHS Adj", "Slope Diff",
+                              "Index", "WHS Diff", "WHS Index"}));
+        QCOMPARE(table->model()->headerData(8, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                 QString::fromUtf8(core::WhsDifferentialNote.data(),
+                                   qsizetype(core::WhsDifferentialNote.size())));
+
+        ClickHeading(table, 9);
+        QCOMPARE(Column(table, 9), (QStringList{"+7.6", "6.8", "14.8", "NH", "NH"}));
+        ClickHeading(table, 9);
+        QCOMPARE(Column(table, 9), (QStringList{"NH", "NH", "14.8", "6.8", "+7.6"}));
+        ClickHeading(table, 8);
+        QCOMPARE(Column(table, 8), (QStringList{"-5.6", "7.8", "16.8", "20.0", "23.0"}));
+        ClickHeading(table, 8);
+        QCOMPARE(Column(table, 8), (QStringList{"23.0", "20.0", "16.8", "7.8", "-5.6"}));
+
+        s.fake.messages.answer(platform::MessageAnswer::Yes);
+        QVERIFY(history.removeRound(1));
+        QCOMPARE(s.fake.messages.shown.back().text,
+                 QString("Remove the round of 04/08/2024 from the handicap file and its journal?"));
+        std::erase_if(rounds, [](const core::JournalRound& r) {
+            return r.date == core::DayNumberFromDate(2024, 4, 8);
+        });
+        QCOMPARE(core::ReadJournalFor(s.state.handicap).journal.rounds, rounds);
+        QCOMPARE(Column(table, 8), (QStringList{"23.0", "16.8", "7.8", "-5.6"}));
     }
 
     void theChartHasOnePointPerRoundForEachIndex() {

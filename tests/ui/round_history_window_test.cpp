@@ -4,6 +4,7 @@
 #include "core/rounds/round_history.h"
 #include "core/rounds/round_journal.h"
 #include "support/fake_platform.h"
+#include "support/table_texts.h"
 #include "support/test_files.h"
 #include "ui/app/main_window.h"
 #include "ui/entry/score_entry_window.h"
@@ -17,13 +18,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 using platform::MessageAnswer;
+using testing_support::Cell;
+using testing_support::ClickHeading;
+using testing_support::Column;
 using testing_support::FakePlatform;
+using testing_support::Headings;
 using testing_support::ReadAll;
 
 namespace {
@@ -42,10 +46,29 @@ core::TypedRound Round(const core::CourseState& course, int day, int hole = 0, i
     return r;
 }
 
+// `over` strokes over par, one more on each of the first holes.
+core::TypedRound RoundOver(const core::CourseState& course, int year, int month, int day,
+                           int over) {
+    core::TypedRound r;
+    for (int h = 1; h <= core::HoleCount; ++h) {
+        r.HoleScore[h] =
+            course.HolePar[h] + over / core::HoleCount + (h <= over % core::HoleCount ? 1 : 0);
+        r.HolePutts[h] = 2;
+    }
+    r.EntryDate = core::DayNumberFromDate(year, month, day);
+    return r;
+}
+
 core::CourseState Fold(core::CourseState course, const std::vector<core::TypedRound>& rounds) {
     for (const core::TypedRound& round : rounds)
         core::SaveRound(course, round, ChipIn);
     return course;
+}
+
+using RoundsOf = std::function<std::vector<core::TypedRound>(const core::CourseState&)>;
+
+std::vector<core::TypedRound> ThreeJulyRounds(const core::CourseState& course) {
+    return {Round(course, 1, 1, 1), Round(course, 8, 5, 2), Round(course, 15, 9, 3)};
 }
 
 // A course with four earlier rounds and three journaled ones, open in the main window.
@@ -58,14 +81,14 @@ struct Setup {
     core::CourseState base;
     std::vector<core::TypedRound> rounds;
 
-    Setup() {
+    explicit Setup(const RoundsOf& roundsOf = ThreeJulyRounds) {
         file = folder.filePath("links.crs").toStdString();
         QFile::copy(QString(TARNWICK_FIXTURES) + "/stats/four_rounds.crs",
                     QString::fromStdString(file));
         QFile::setPermissions(QString::fromStdString(file), QFile::ReadOwner | QFile::WriteOwner);
         core::LoadCourseFile(file, state.course);
         base = state.course;
-        rounds = {Round(base, 1, 1, 1), Round(base, 8, 5, 2), Round(base, 15, 9, 3)};
+        rounds = roundsOf(base);
         for (const core::TypedRound& round : rounds) {
             core::CourseState saved;
             core::SaveCourseWithRound(state.course, round, {}, saved);
@@ -95,11 +118,11 @@ private slots:
         Setup f;
         QVERIFY(f.main.findChild<QAction*>("RoundHistoryCmd"));
         ui::RoundHistoryWindow window(f.main.context(), &f.main);
-        QTableWidget* list = window.list();
-        QCOMPARE(list->rowCount(), 3);
-        QCOMPARE(list->item(0, 0)->text(), "07/15/1996");
-        QCOMPARE(list->item(2, 0)->text(), "07/01/1996");
-        QCOMPARE(list->item(0, 3)->text(), QString::number(f.rounds[2].TotalScore()));
+        ui::RowsTable* list = window.list();
+        QCOMPARE(list->shownRowCount(), 3);
+        QCOMPARE(Cell(list, 0, 0), "07/15/1996");
+        QCOMPARE(Cell(list, 2, 0), "07/01/1996");
+        QCOMPARE(Cell(list, 0, 3), QString::number(f.rounds[2].TotalScore()));
         QCOMPARE(Child<QLabel>(window, "EarlierRounds")->text(),
                  "4 rounds saved before this history began are in the totals but cannot be "
                  "listed.");
@@ -116,6 +139,49 @@ private slots:
         QVERIFY(card.find("Playing Partners") == std::string::npos);
     }
 
+    // Rounds saved out of date order, with totals of two and three digits: the date
+    // heading sorts by date and the total by number, a third click gives back the order
+    // saved, and the selected row is the round acted on whatever the order.
+    void theListSortsByColumnAndActsOnTheRoundShown() {
+        Setup f([](const core::CourseState& course) {
+            return std::vector<core::TypedRound>{RoundOver(course, 1996, 7, 8, 28),
+                                                 RoundOver(course, 1995, 12, 1, 27),
+                                                 RoundOver(course, 1996, 1, 15, 36)};
+        });
+        ui::RoundHistoryWindow window(f.main.context(), &f.main);
+        window.show();
+        ui::RowsTable* list = window.list();
+        QCOMPARE(Column(list, 0), (QStringList{"01/15/1996", "12/01/1995", "07/08/1996"}));
+        QCOMPARE(Headings(list), (QStringList{"Date", "Front", "Back", "Total", "Putts", "Fairways",
+                                              "Greens", "Penalties"}));
+
+        ClickHeading(list, 0);
+        QCOMPARE(Column(list, 0), (QStringList{"12/01/1995", "01/15/1996", "07/08/1996"}));
+        ClickHeading(list, 0);
+        QCOMPARE(Column(list, 0), (QStringList{"07/08/1996", "01/15/1996", "12/01/1995"}));
+        ClickHeading(list, 0);
+        QCOMPARE(Column(list, 0), (QStringList{"01/15/1996", "12/01/1995", "07/08/1996"}));
+        ClickHeading(list, 3);
+        QCOMPARE(Column(list, 3), (QStringList{"99", "100", "108"}));
+
+        list->selectRow(0);
+        Child<QPushButton>(window, "ScorecardButton")->click();
+        QCOMPARE(f.fake.printer.documents.size(), size_t(1));
+        QVERIFY(f.fake.printer.documents[0].plainText().find("December 01, 1995") !=
+                std::string::npos);
+
+        f.fake.messages.answer(MessageAnswer::Yes);
+        Child<QPushButton>(window, "RemoveButton")->click();
+        QVERIFY(f.fake.messages.shown.back().text.startsWith(
+            "Remove the round of 12/01/1995 (99) from this course?"));
+        f.rounds.erase(f.rounds.begin() + 1);
+        QCOMPARE(core::LoadRoundHistory(f.file).journal.rounds, f.rounds);
+        QCOMPARE(f.fileText(), f.expectedText());
+        // The list is read again in the order chosen.
+        QCOMPARE(Column(list, 3), (QStringList{"100", "108"}));
+        QVERIFY(!Child<QPushButton>(window, "RemoveButton")->isEnabled());
+    }
+
     void removingARoundFoldsTheOthersAgain() {
         Setup f;
         ui::RoundHistoryWindow window(f.main.context(), &f.main);
@@ -124,7 +190,7 @@ private slots:
 
         f.fake.messages.answer(MessageAnswer::No);
         Child<QPushButton>(window, "RemoveButton")->click();
-        QCOMPARE(window.list()->rowCount(), 3);
+        QCOMPARE(window.list()->shownRowCount(), 3);
         QCOMPARE(f.fileText(), f.expectedText());
 
         window.list()->selectRow(1);
@@ -134,7 +200,7 @@ private slots:
         // Enter does not remove a round: the question's default is No.
         QCOMPARE(f.fake.messages.shown.back().buttons, platform::MessageButtons::YesNoDefaultNo);
         f.rounds.erase(f.rounds.begin() + 1);
-        QCOMPARE(window.list()->rowCount(), 2);
+        QCOMPARE(window.list()->shownRowCount(), 2);
         QCOMPARE(f.fileText(), f.expectedText());
         QVERIFY(f.state.course == Fold(f.base, f.rounds));
         QCOMPARE(changed.count(), 1);
@@ -208,7 +274,7 @@ private slots:
         f.rounds[2].HoleScore[18] = 9;
         QCOMPARE(f.fileText(), f.expectedText());
         QCOMPARE(f.state.entry.EntryDate, core::DayNumberFromDate(1996, 9, 1));
-        QCOMPARE(window.list()->item(0, 3)->text(), QString::number(f.rounds[2].TotalScore()));
+        QCOMPARE(Cell(window.list(), 0, 3), QString::number(f.rounds[2].TotalScore()));
     }
 
     // A journal that no longer describes the course file (edited elsewhere, restored, or
@@ -225,7 +291,7 @@ private slots:
         const QByteArray journal = ReadAll(journalPath);
 
         ui::RoundHistoryWindow window(f.main.context(), &f.main);
-        QCOMPARE(window.list()->rowCount(), 0);
+        QCOMPARE(window.list()->shownRowCount(), 0);
         auto* reason = Child<QLabel>(window, "ReadOnlyReason");
         QVERIFY(!reason->isHidden());
         QVERIFY(reason->text().startsWith("The course file has been changed outside its round "
@@ -238,7 +304,7 @@ private slots:
         f.fake.messages.answer(MessageAnswer::No);
         newHistory->click();
         QCOMPARE(ReadAll(journalPath), journal);
-        QCOMPARE(window.list()->rowCount(), 0);
+        QCOMPARE(window.list()->shownRowCount(), 0);
 
         f.fake.messages.answer(MessageAnswer::Yes);
         newHistory->click();

@@ -101,6 +101,10 @@ std::vector<HistoryRow> HandicapHistoryRows(const HandicapJournal& journal) {
             row.nineDifferential = NineDifferentialText(w);
             row.whsMark = WhsSourceMark(w.source);
         }
+        row.slopeDifferentialValue = step.slopeDifferential;
+        row.handicapIndexValue = step.handicapIndex;
+        row.whsDifferentialTenths = w.differentialTenths;
+        row.whsIndexTenths = w.indexTenths;
         rows.push_back(std::move(row));
     }
     return rows;

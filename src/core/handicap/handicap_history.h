@@ -28,6 +28,12 @@ struct HistoryRow {
     // How a nine came to its 18-hole differential: "estimated", "paired", "waiting",
     // "dropped"; empty for 18 holes.
     std::string whsMark;
+
+    // The figures behind the differential and index texts, for putting rows in order.
+    float slopeDifferentialValue = 0;
+    std::optional<float> handicapIndexValue;
+    int whsDifferentialTenths = 0;
+    std::optional<int> whsIndexTenths;
 };
 
 // The mark of a nine-hole round's 18-hole differential, as history and report show it.

@@ -5,29 +5,30 @@
 
 namespace core {
 
+RoundListRow RoundListRowOf(size_t index, const TypedRound& round, const RoundFigures& figures) {
+    RoundListRow row{index,
+                     FormatDate(round.EntryDate, "mm/dd/yyyy"),
+                     std::to_string(figures.FrontScore),
+                     std::to_string(figures.BackScore),
+                     std::to_string(figures.TotalScore()),
+                     std::to_string(figures.TotalPutts()),
+                     PlainText(round.RoundFairways),
+                     std::to_string(figures.RoundGreens),
+                     PlainText(round.RoundPenalties),
+                     {}};
+    if (round.nineHoles()) {
+        row.holes.push_back('9');
+        (round.Holes == RoundHoles::Front ? row.back : row.front).clear();
+    }
+    return row;
+}
+
 std::vector<RoundListRow> RoundListNewestFirst(const CourseState& course,
                                                const std::vector<TypedRound>& rounds) {
     std::vector<RoundListRow> rows;
     rows.reserve(rounds.size());
-    for (size_t i = rounds.size(); i-- > 0;) {
-        const TypedRound& round = rounds[i];
-        const RoundFigures figures = ComputeRoundFigures(course, round);
-        RoundListRow row{i,
-                         FormatDate(round.EntryDate, "mm/dd/yyyy"),
-                         std::to_string(figures.FrontScore),
-                         std::to_string(figures.BackScore),
-                         std::to_string(figures.TotalScore()),
-                         std::to_string(figures.TotalPutts()),
-                         PlainText(round.RoundFairways),
-                         std::to_string(figures.RoundGreens),
-                         PlainText(round.RoundPenalties),
-                         {}};
-        if (round.nineHoles()) {
-            row.holes.push_back('9');
-            (round.Holes == RoundHoles::Front ? row.back : row.front).clear();
-        }
-        rows.push_back(std::move(row));
-    }
+    for (size_t i = rounds.size(); i-- > 0;)
+        rows.push_back(RoundListRowOf(i, rounds[i], ComputeRoundFigures(course, rounds[i])));
     return rows;
 }
 

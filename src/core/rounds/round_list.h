@@ -16,6 +16,9 @@ struct RoundListRow {
     std::string holes;
 };
 
+// One journaled round as the list shows it, from the figures worked out for it.
+RoundListRow RoundListRowOf(size_t index, const TypedRound& round, const RoundFigures& figures);
+
 // The journaled rounds, newest first.
 std::vector<RoundListRow> RoundListNewestFirst(const CourseState& course,
                                                const std::vector<TypedRound>& rounds);

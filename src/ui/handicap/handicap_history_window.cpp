@@ -1,26 +1,18 @@
 #include "ui/handicap/handicap_history_window.h"
 
 #include "core/handicap/handicap_history.h"
-#include "core/handicap/handicap_systems.h"
 #include "platform/chart_control.h"
 #include "ui/app/qt_text.h"
+#include "ui/app/rows_table.h"
 #include "ui/files/file_change_question.h"
 #include "ui/handicap/round_edit_dialog.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace ui {
-namespace {
-
-const QStringList Headings = {"Date",    "Adj Score",  "Rating", "Slope",    "T",
-                              "WHS Adj", "Slope Diff", "Index",  "WHS Diff", "WHS Index"};
-
-} // namespace
 
 HandicapHistoryWindow::HandicapHistoryWindow(AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context) {
@@ -32,26 +24,11 @@ HandicapHistoryWindow::HandicapHistoryWindow(AppContext& context, QWidget* paren
     reason_->setObjectName("HistoryReason");
     reason_->setWordWrap(true);
     layout->addWidget(reason_);
-    table_ = new QTableWidget(0, Headings.size(), this);
+    rounds_ = NewHandicapHistoryModel(this);
+    table_ = new RowsTable(this);
     table_->setObjectName("HistoryTable");
     table_->setAccessibleName("Handicap rounds");
-    table_->setHorizontalHeaderLabels(Headings);
-    // Each differential and index says which system it belongs to.
-    const std::pair<QString, std::string_view> notes[] = {
-        {"Slope Diff", core::SlopeDifferentialNote},
-        {"Index", core::SlopeIndexNote},
-        {"WHS Diff", core::WhsDifferentialNote},
-        {"WHS Index", core::WhsIndexNote}};
-    for (int column = 0; column < table_->columnCount(); ++column)
-        for (const auto& [heading, note] : notes)
-            if (QTableWidgetItem* item = table_->horizontalHeaderItem(column);
-                item && item->text() == heading)
-                item->setToolTip(ToQString(note));
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->setRows(rounds_);
     layout->addWidget(table_);
 
     auto* buttons = new QHBoxLayout;
@@ -82,31 +59,10 @@ HandicapHistoryWindow::HandicapHistoryWindow(AppContext& context, QWidget* paren
 
 void HandicapHistoryWindow::fill() {
     journal_ = core::ReadJournalFor(context_.state.handicap);
-    std::vector<core::HistoryRow> rows = core::HandicapHistoryRows(journal_.journal);
-    table_->setRowCount(static_cast<int>(rows.size()));
-    savedPositions_.clear();
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        const core::HistoryRow& r = rows[i];
-        savedPositions_.push_back(r.savedPosition);
-        const std::string* cells[] = {&r.date,
-                                      &r.adjustedScore,
-                                      &r.courseRating,
-                                      &r.slopeRating,
-                                      &r.tournament,
-                                      &r.whsAdjustedScore,
-                                      &r.slopeDifferential,
-                                      &r.handicapIndex,
-                                      &r.whsDifferential,
-                                      &r.whsIndex};
-        for (int column = 0; column < Headings.size(); ++column) {
-            auto* item = new QTableWidgetItem(ToQString(*cells[column]));
-            item->setTextAlignment(Qt::AlignCenter);
-            table_->setItem(i, column, item);
-        }
-    }
-    if (!rows.empty())
+    ShowHistory(*rounds_, journal_.journal);
+    if (rounds_->size() > 0)
         table_->selectRow(0);
-    const bool editable = journal_.editable() && !rows.empty();
+    const bool editable = journal_.editable() && rounds_->size() > 0;
     correct_->setEnabled(editable);
     remove_->setEnabled(editable);
     QString why;
@@ -168,9 +124,16 @@ void HandicapHistoryWindow::startNewHistory() {
     emit roundsChanged();
 }
 
+const ListedHandicapRound* HandicapHistoryWindow::roundAt(int row) const {
+    const std::optional<size_t> listed = table_->rowAt(row);
+    return listed ? &rounds_->row(*listed) : nullptr;
+}
+
 bool HandicapHistoryWindow::correctRound(int row, const core::RoundEditTexts& texts) {
-    if (!journal_.editable() || row < 0 || row >= static_cast<int>(savedPositions_.size()))
+    const ListedHandicapRound* listed = roundAt(row);
+    if (!journal_.editable() || !listed)
         return false;
+    const size_t position = listed->shown.savedPosition;
     auto checked = core::CheckEditedRound(texts);
     if (const std::string* refusal = std::get_if<std::string>(&checked)) {
         context_.platform.messages.beep();
@@ -179,37 +142,39 @@ bool HandicapHistoryWindow::correctRound(int row, const core::RoundEditTexts& te
         return false;
     }
     std::vector<core::JournalRound> rounds = journal_.journal.rounds;
-    rounds[savedPositions_[row]] = std::get<core::JournalRound>(checked);
+    rounds[position] = std::get<core::JournalRound>(checked);
     return rewrite(std::move(rounds));
 }
 
 bool HandicapHistoryWindow::removeRound(int row) {
-    if (!journal_.editable() || row < 0 || row >= static_cast<int>(savedPositions_.size()))
+    const ListedHandicapRound* listed = roundAt(row);
+    if (!journal_.editable() || !listed)
         return false;
     std::vector<core::JournalRound> rounds = journal_.journal.rounds;
-    const size_t position = savedPositions_[row];
-    QString date = table_->item(row, 0)->text();
-    if (context_.platform.messages.show(
-            "Remove the round of " + date + " from the handicap file and its journal?",
-            "Remove Round", platform::MessageIcon::Question,
-            platform::MessageButtons::YesNoDefaultNo) != platform::MessageAnswer::Yes)
+    const size_t position = listed->shown.savedPosition;
+    if (context_.platform.messages.show("Remove the round of " + ToQString(listed->shown.date) +
+                                            " from the handicap file and its journal?",
+                                        "Remove Round", platform::MessageIcon::Question,
+                                        platform::MessageButtons::YesNoDefaultNo) !=
+        platform::MessageAnswer::Yes)
         return false;
     rounds.erase(rounds.begin() + static_cast<std::ptrdiff_t>(position));
     return rewrite(std::move(rounds));
 }
 
 void HandicapHistoryWindow::askCorrection() {
-    int row = table_->currentRow();
-    if (row < 0 || row >= static_cast<int>(savedPositions_.size()))
+    const int row = table_->selectedShownRow().value_or(-1);
+    const ListedHandicapRound* listed = roundAt(row);
+    if (!listed)
         return;
-    RoundEditDialog dialog(core::EditTextsOf(journal_.journal.rounds[savedPositions_[row]]), this);
+    RoundEditDialog dialog(core::EditTextsOf(listed->round), this);
     while (dialog.exec() == QDialog::Accepted)
         if (correctRound(row, dialog.texts()))
             return;
 }
 
 void HandicapHistoryWindow::askRemoval() {
-    removeRound(table_->currentRow());
+    removeRound(table_->selectedShownRow().value_or(-1));
 }
 
 void HandicapHistoryWindow::showChart() {

@@ -3,14 +3,16 @@
 #include "core/handicap/handicap_journal.h"
 #include "core/handicap/whs_entry.h"
 #include "ui/app/app_context.h"
+#include "ui/handicap/handicap_history_model.h"
 
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
 
 namespace ui {
+
+class RowsTable;
 
 // Every round of the handicap journal, newest first, with both differentials and both
 // indexes after it. A round can be corrected or removed; both systems are then worked
@@ -21,7 +23,8 @@ class HandicapHistoryWindow : public QDialog {
 public:
     HandicapHistoryWindow(AppContext& context, QWidget* parent = nullptr);
 
-    // Row of the list (0 = newest) to the round typed in; false when it was refused.
+    // Row of the list as shown (0 = newest unless sorted) to the round typed in; false
+    // when it was refused.
     bool correctRound(int row, const core::RoundEditTexts& texts);
     // Removes the round of a row after asking; false when nothing was removed.
     bool removeRound(int row);
@@ -30,7 +33,7 @@ public:
     // Keeps aside a journal that does not describe the handicap file, after asking.
     void startNewHistory();
 
-    QTableWidget* table() const { return table_; }
+    RowsTable* table() const { return table_; }
 
 signals:
     // The journal and the handicap state changed.
@@ -40,11 +43,13 @@ private:
     bool rewrite(std::vector<core::JournalRound> rounds);
     void askCorrection();
     void askRemoval();
+    // The round shown at `row`; nothing when no round is shown there.
+    const ListedHandicapRound* roundAt(int row) const;
 
     AppContext& context_;
     core::JournalReading journal_;
-    std::vector<size_t> savedPositions_; // of each row
-    QTableWidget* table_ = nullptr;
+    HandicapHistoryModel* rounds_ = nullptr;
+    RowsTable* table_ = nullptr;
     QLabel* reason_ = nullptr;
     QPushButton* correct_ = nullptr;
     QPushButton* remove_ = nullptr;

@@ -6,16 +6,15 @@
 #include "core/rounds/round_list.h"
 #include "ui/app/confirmation.h"
 #include "ui/app/qt_text.h"
+#include "ui/app/rows_table.h"
 #include "ui/app/window_routines.h"
 #include "ui/entry/score_entry_window.h"
 #include "ui/files/file_change_question.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -25,9 +24,6 @@ using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
 
-const QStringList Columns = {"Date",  "Front",    "Back",   "Total",
-                             "Putts", "Fairways", "Greens", "Penalties"};
-
 } // namespace
 
 RoundHistoryWindow::RoundHistoryWindow(AppContext& context, QWidget* parent)
@@ -35,18 +31,14 @@ RoundHistoryWindow::RoundHistoryWindow(AppContext& context, QWidget* parent)
     setObjectName("RoundHistory");
     setWindowTitle("Round History");
 
-    list_ = new QTableWidget(0, static_cast<int>(Columns.size()), this);
+    rounds_ = NewRoundListModel(this);
+    list_ = new RowsTable(this);
     list_->setObjectName("RoundList");
     list_->setAccessibleName("Rounds");
-    list_->setHorizontalHeaderLabels(Columns);
     list_->setToolTip("Greens = greens in regulation");
-    list_->verticalHeader()->hide();
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    connect(list_, &QTableWidget::itemSelectionChanged, this, &RoundHistoryWindow::updateButtons);
-    connect(list_, &QTableWidget::cellDoubleClicked, this, &RoundHistoryWindow::printScorecard);
+    list_->setRows(rounds_);
+    connect(list_, &RowsTable::selectedRowChanged, this, &RoundHistoryWindow::updateButtons);
+    connect(list_, &RowsTable::doubleClicked, this, &RoundHistoryWindow::printScorecard);
 
     earlierLabel_ = new QLabel(this);
     earlierLabel_->setObjectName("EarlierRounds");
@@ -99,22 +91,7 @@ RoundHistoryWindow::RoundHistoryWindow(AppContext& context, QWidget* parent)
 
 void RoundHistoryWindow::reload() {
     history_ = core::LoadRoundHistory(context_.state.course.CourseFileName);
-    const std::vector<core::RoundListRow> rows =
-        core::RoundListNewestFirst(context_.state.course, history_.journal.rounds);
-    list_->clearContents();
-    list_->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const core::RoundListRow& row = rows[static_cast<size_t>(r)];
-        const std::string* cells[] = {&row.date,  &row.front,    &row.back,   &row.total,
-                                      &row.putts, &row.fairways, &row.greens, &row.penalties};
-        for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
-            auto* item = new QTableWidgetItem(ToQString(*cells[c]));
-            item->setData(Qt::UserRole, static_cast<qulonglong>(row.index));
-            if (c > 0)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            list_->setItem(r, c, item);
-        }
-    }
+    ShowRounds(*rounds_, context_.state.course, history_.journal.rounds);
     const QString earlier = ToQString(core::EarlierRoundsText(history_.earlierRounds()));
     earlierLabel_->setText(earlier);
     earlierLabel_->setVisible(!earlier.isEmpty());
@@ -127,7 +104,7 @@ void RoundHistoryWindow::reload() {
 }
 
 void RoundHistoryWindow::updateButtons() {
-    const bool selected = selectedRound().has_value();
+    const bool selected = selectedRound() != nullptr;
     const bool editable = history_.status == core::HistoryStatus::Matches;
     scorecardButton_->setEnabled(selected);
     correctButton_->setEnabled(selected && editable);
@@ -135,34 +112,33 @@ void RoundHistoryWindow::updateButtons() {
     exportButton_->setEnabled(!history_.journal.rounds.empty());
 }
 
-std::optional<size_t> RoundHistoryWindow::selectedRound() const {
-    const QList<QTableWidgetItem*> items = list_->selectedItems();
-    if (items.isEmpty())
-        return std::nullopt;
-    return static_cast<size_t>(items.first()->data(Qt::UserRole).toULongLong());
+const ListedRound* RoundHistoryWindow::selectedRound() const {
+    const std::optional<size_t> row = list_->selectedRow();
+    return row ? &rounds_->row(*row) : nullptr;
 }
 
 void RoundHistoryWindow::printScorecard() {
-    std::optional<size_t> index = selectedRound();
-    if (!index)
+    const ListedRound* selected = selectedRound();
+    if (!selected)
         return;
     const core::CourseState& course = context_.state.course;
-    const core::TypedRound& round = history_.journal.rounds[*index];
+    const core::TypedRound& round = history_.journal.rounds[selected->texts.index];
     // Only the card itself: partners, weather and tournament belong to the day it was played.
     context_.platform.printer.print(core::ScorecardDocument(
         course, round, core::ComputeRoundFigures(course, round), core::ScorecardInfo{}));
 }
 
 void RoundHistoryWindow::correctRound() {
-    std::optional<size_t> index = selectedRound();
-    if (!index || history_.status != core::HistoryStatus::Matches)
+    const ListedRound* selected = selectedRound();
+    if (!selected || history_.status != core::HistoryStatus::Matches)
         return;
+    const size_t index = selected->texts.index;
     // The date being entered for new rounds is not the corrected round's.
     const double entryDate = context_.state.entry.EntryDate;
     bool corrected = false;
     {
         ScoreEntryWindow window(context_, this);
-        window.startCorrection(*index, history_.journal.rounds[*index]);
+        window.startCorrection(index, history_.journal.rounds[index]);
         window.exec();
         corrected = window.correctionSaved();
     }
@@ -173,13 +149,11 @@ void RoundHistoryWindow::correctRound() {
 }
 
 void RoundHistoryWindow::removeRound() {
-    std::optional<size_t> index = selectedRound();
-    if (!index || history_.status != core::HistoryStatus::Matches)
+    const ListedRound* selected = selectedRound();
+    if (!selected || history_.status != core::HistoryStatus::Matches)
         return;
     auto& messages = context_.platform.messages;
-    const core::RoundListRow row =
-        core::RoundListNewestFirst(context_.state.course, {history_.journal.rounds[*index]})
-            .front();
+    const core::RoundListRow& row = selected->texts;
     if (messages.show("Remove the round of " + ToQString(row.date) + " (" + ToQString(row.total) +
                           ") from this course?" + LineBreak + LineBreak +
                           "The statistics will be made again from the remaining rounds.",
@@ -187,7 +161,7 @@ void RoundHistoryWindow::removeRound() {
                       MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
         return;
     core::ChangeResult removed =
-        core::RemoveRound(context_.state.course, *index, history_.journal.rounds[*index]);
+        core::RemoveRound(context_.state.course, row.index, history_.journal.rounds[row.index]);
     if (!removed) {
         messages.beep();
         messages.show("The round has not been removed." + LineBreak + LineBreak +

@@ -2,14 +2,12 @@
 
 #include "core/rounds/round_journal.h"
 #include "ui/app/app_context.h"
+#include "ui/stats/round_list_model.h"
 
 #include <QDialog>
 
-#include <optional>
-
 class QLabel;
 class QPushButton;
-class QTableWidget;
 
 namespace ui {
 
@@ -17,13 +15,14 @@ namespace ui {
 // printed as a scorecard, corrected or removed; and the rounds exported as CSV.
 // objectName "RoundHistory".
 class ConfirmationLine;
+class RowsTable;
 
 class RoundHistoryWindow : public QDialog {
     Q_OBJECT
 public:
     RoundHistoryWindow(AppContext& context, QWidget* parent = nullptr);
 
-    QTableWidget* list() const { return list_; }
+    RowsTable* list() const { return list_; }
 
     void printScorecard();
     void correctRound();
@@ -39,12 +38,12 @@ signals:
 private:
     void reload();
     void updateButtons();
-    // The journal index of the selected round.
-    std::optional<size_t> selectedRound() const;
+    const ListedRound* selectedRound() const;
 
     AppContext& context_;
     core::RoundHistory history_;
-    QTableWidget* list_ = nullptr;
+    RoundListModel* rounds_ = nullptr; // over history_'s rounds
+    RowsTable* list_ = nullptr;
     QLabel* earlierLabel_ = nullptr;
     QLabel* readOnlyLabel_ = nullptr;
     ConfirmationLine* confirmation_ = nullptr;

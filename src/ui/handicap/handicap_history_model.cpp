@@ -1,0 +1,63 @@
+#include "ui/handicap/handicap_history_model.h"
+
+#include "core/handicap/handicap_systems.h"
+
+#include <memory>
+
+namespace ui {
+namespace {
+
+// Rows with no figure (no index yet) have no key, and come last going up.
+template <typename Number> std::optional<double> KeyOf(const std::optional<Number>& figure) {
+    if (!figure)
+        return std::nullopt;
+    return static_cast<double>(*figure);
+}
+
+std::vector<RowColumn<ListedHandicapRound>> Columns() {
+    using R = const ListedHandicapRound&;
+    constexpr Qt::Alignment Centre = Qt::AlignCenter;
+    return {
+        {"Date", [](R r) { return r.shown.date; }, [](R r) { return r.round.date; }, Centre},
+        {"Adj Score", [](R r) { return r.shown.adjustedScore; },
+         [](R r) { return double(r.round.adjustedScore); }, Centre},
+        {"Rating", [](R r) { return r.shown.courseRating; },
+         [](R r) { return double(r.round.courseRating); }, Centre},
+        {"Slope", [](R r) { return r.shown.slopeRating; },
+         [](R r) { return double(r.round.slopeRating); }, Centre},
+        {"T", [](R r) { return r.shown.tournament; },
+         [](R r) { return r.round.tournament ? 1.0 : 0.0; }, Centre},
+        {"WHS Adj", [](R r) { return r.shown.whsAdjustedScore; },
+         [](R r) { return double(r.round.whsAdjustedScore); }, Centre},
+        {"Slope Diff", [](R r) { return r.shown.slopeDifferential; },
+         [](R r) { return double(r.shown.slopeDifferentialValue); }, Centre,
+         ToQString(core::SlopeDifferentialNote)},
+        {"Index", [](R r) { return r.shown.handicapIndex; },
+         [](R r) { return KeyOf(r.shown.handicapIndexValue); }, Centre,
+         ToQString(core::SlopeIndexNote)},
+        {"WHS Diff", [](R r) { return r.shown.whsDifferential; },
+         [](R r) { return double(r.shown.whsDifferentialTenths); }, Centre,
+         ToQString(core::WhsDifferentialNote)},
+        {"WHS Index", [](R r) { return r.shown.whsIndex; },
+         [](R r) { return KeyOf(r.shown.whsIndexTenths); }, Centre, ToQString(core::WhsIndexNote)},
+    };
+}
+
+} // namespace
+
+HandicapHistoryModel* NewHandicapHistoryModel(QObject* parent) {
+    return new HandicapHistoryModel(Columns(), parent);
+}
+
+void ShowHistory(HandicapHistoryModel& model, const core::HandicapJournal& journal) {
+    // Every row is worked out at once: each index depends on the rounds before it.
+    auto rows =
+        std::make_shared<const std::vector<core::HistoryRow>>(core::HandicapHistoryRows(journal));
+    auto rounds = std::make_shared<const std::vector<core::JournalRound>>(journal.rounds);
+    model.setRows(rows->size(), [rows, rounds](size_t row) {
+        const core::HistoryRow& shown = (*rows)[row];
+        return ListedHandicapRound{shown, (*rounds)[shown.savedPosition]};
+    });
+}
+
+} // namespace ui
