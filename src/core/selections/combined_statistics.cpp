@@ -112,11 +112,7 @@ void FillRecentRounds(State& total, const std::vector<const FoldedCourse*>& cour
     std::vector<RecentRound> recent;
     for (const FoldedCourse* course : courses)
         recent.insert(recent.end(), course->recent.begin(), course->recent.end());
-    std::sort(recent.begin(), recent.end(), [](const RecentRound& a, const RecentRound& b) {
-        return EarlierRound(a.place, b.place);
-    });
-    if (recent.size() > RecentKept)
-        recent.erase(recent.begin(), recent.end() - static_cast<std::ptrdiff_t>(RecentKept));
+    KeepMostRecent(recent);
     for (auto array : RecentArrays)
         (total.*array).fill(0);
     for (size_t i = 0; i < recent.size(); ++i)

@@ -53,7 +53,7 @@ RoundFilter AllRounds() {
 }
 
 RoundFilter RoundsIn(const Period& period) {
-    return {RoundRange::Period, period.from, period.to, 0};
+    return {RoundRange::Period, std::floor(period.from), std::floor(period.to), 0};
 }
 
 RoundFilter LastRounds(int count) {

@@ -43,7 +43,7 @@ Period LastYear(double today);         // the whole year before
 Period LastTwelveMonths(double today); // the day after this date a year ago, to today
 
 RoundFilter AllRounds();
-RoundFilter RoundsIn(const Period& period);
+RoundFilter RoundsIn(const Period& period); // whole days: a time of day is ignored
 RoundFilter LastRounds(int count);
 
 // A selection of one course and every round is that course's default: its file as it is.

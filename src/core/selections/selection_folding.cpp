@@ -13,6 +13,18 @@ const std::array<OneBased<int, RecentSlots> CourseState::*, RecentArrayCount> Re
     &CourseState::RecentRoundPutts, &CourseState::RecentFrontPutts, &CourseState::RecentBackPutts,
     &CourseState::RecentFairways,   &CourseState::RecentGreens};
 
+void KeepMostRecent(std::vector<RecentRound>& rounds) {
+    const auto earlier = [](const RecentRound& a, const RecentRound& b) {
+        return EarlierRound(a.place, b.place);
+    };
+    if (rounds.size() > RecentKept) {
+        const auto first = rounds.end() - static_cast<std::ptrdiff_t>(RecentKept);
+        std::nth_element(rounds.begin(), first, rounds.end(), earlier);
+        rounds.erase(rounds.begin(), first);
+    }
+    std::sort(rounds.begin(), rounds.end(), earlier);
+}
+
 FoldedCourse FoldChosenRounds(const CourseRounds& course, int place,
                               const std::vector<size_t>& chosen) {
     FoldedCourse folded;
@@ -36,16 +48,11 @@ FoldedCourse FoldChosenRounds(const CourseRounds& course, int place,
             recent.values[k] = (c.*RecentArrays[k])[slot];
         folded.recent.push_back(recent);
     }
-    std::sort(
-        folded.recent.begin(), folded.recent.end(),
-        [](const RecentRound& a, const RecentRound& b) { return EarlierRound(a.place, b.place); });
     if (folded.recent.empty()) {
         c.FirstDate = course.course.FirstDate;
         c.LastDate = course.course.LastDate;
     }
-    if (folded.recent.size() > RecentKept)
-        folded.recent.erase(folded.recent.begin(),
-                            folded.recent.end() - static_cast<std::ptrdiff_t>(RecentKept));
+    KeepMostRecent(folded.recent);
     return folded;
 }
 

@@ -23,6 +23,9 @@ struct RecentRound {
 
 constexpr size_t RecentKept = RecentSlots - 1;
 
+// Keeps the 20 most recent of `rounds` by date, earliest first.
+void KeepMostRecent(std::vector<RecentRound>& rounds);
+
 struct FoldedCourse {
     CourseState state;
     // The course's most recent rounds by date, at most 20, earliest first. The state's own
