@@ -1,5 +1,7 @@
 #include "platform/settings.h"
 
+#include "core/app/recent_files.h"
+
 #include <QLockFile>
 #include <QSettings>
 
@@ -29,7 +31,11 @@ void Settings::setFolderFor(const QString& kind, const QString& folder) {
 }
 
 QStringList Settings::recentFiles(const QString& kind) const {
-    return settings_->value("recent/" + kind).toStringList();
+    // Only the files the menus show: a list grown huge by another program costs nothing.
+    QStringList files = settings_->value("recent/" + kind).toStringList();
+    if (files.size() > static_cast<qsizetype>(core::RecentFileCount))
+        files.resize(static_cast<qsizetype>(core::RecentFileCount));
+    return files;
 }
 
 void Settings::setRecentFiles(const QString& kind, const QStringList& files) {

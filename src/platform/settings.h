@@ -24,6 +24,7 @@ public:
     QString folderFor(const QString& kind) const;
     void setFolderFor(const QString& kind, const QString& folder);
 
+    // At most the RecentFileCount newest.
     QStringList recentFiles(const QString& kind) const;
     void setRecentFiles(const QString& kind, const QStringList& files);
     // Changes the list as it stands in the file now, not as this program last read it,

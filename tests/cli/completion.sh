@@ -41,6 +41,8 @@ expect "OLD.CRS folder links.crs " tarnwick --import-rounds rounds.csv ""
 expect "folder me.hcp " tarnwick --import-handicap-rounds rounds.csv ""
 expect "OLD.CRS folder links.crs " tarnwick --export-rounds ""
 expect "folder me.hcp " tarnwick --export-handicap-rounds ""
+expect "OLD.CRS folder links.crs me.hcp " tarnwick --new-history ""
+expect "OLD.CRS folder links.crs " tarnwick --report handicap me.hcp --course ""
 
 # Every option --help names is offered.
 all=$(offers tarnwick -)

@@ -1,4 +1,5 @@
 #include "core/files/course_file.h"
+#include "core/rounds/round_history.h"
 #include "platform/picture_box.h"
 #include "support/fake_platform.h"
 #include "support/read_only_folder.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 using platform::MessageIcon;
 using testing_support::FakePlatform;
@@ -388,30 +391,54 @@ private slots:
                  core::CourseFileText(f.state.course, core::CourseFileKind::EditedWithoutRounds));
     }
 
+    // The file was changed by other means after the window read it. Without a journal the
+    // edit goes on top of what is on disk; with a journal that no longer describes the
+    // file the user keeps that file, or overwrites it knowingly.
     void aFileChangedElsewhereIsKeptOrReplacedAsTheUserSays() {
         using platform::MessageAnswer;
-        for (auto answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        for (std::optional<MessageAnswer> answer :
+             {std::optional<MessageAnswer>(), std::optional(MessageAnswer::No),
+              std::optional(MessageAnswer::Yes)}) {
+            const bool journaled = answer.has_value();
             Setup f;
+            if (journaled) {
+                core::CourseState course;
+                QVERIFY(core::OpenCourseFile(f.file.toStdString(), course));
+                QVERIFY(core::AddRounds(course, {})); // a journal without rounds yet
+            }
             f.open();
-            // Another copy of the program saved a round meanwhile.
             core::CourseState elsewhere = f.state.course;
             elsewhere.GamesRecorded = 4;
             QVERIFY(core::WriteCourseFile(elsewhere));
             const QByteArray onDisk = ReadAll(f.file);
             f.type(55, "71");
-            f.fake.messages.answer(answer);
+            if (answer)
+                f.fake.messages.answer(*answer);
             f.click("Command1");
-            QCOMPARE(f.fake.messages.events, (QStringList{"beep", "box:File Changed"}));
+            core::CourseState read;
+            QVERIFY(core::LoadCourseFile(f.file.toStdString(), read));
+            if (!journaled) {
+                QVERIFY(f.fake.messages.events.isEmpty());
+                QCOMPARE(read.CourseRating, 71.0f);
+                QCOMPARE(read.GamesRecorded, 4.0f);
+                continue;
+            }
+            QCOMPARE(f.fake.messages.events.mid(0, 2), (QStringList{"beep", "box:File Changed"}));
             if (answer == MessageAnswer::No) {
+                QCOMPARE(f.fake.messages.events.size(), 2);
                 QCOMPARE(ReadAll(f.file), onDisk);
             } else {
-                core::CourseState read;
-                QVERIFY(core::LoadCourseFile(f.file.toStdString(), read));
+                // The journal that did not match is kept aside, and said so.
+                QCOMPARE(f.fake.messages.events.mid(2),
+                         QStringList{"box:Edit Course Specifications"});
+                QVERIFY(f.fake.messages.shown[1].text.contains(".rounds.disagreed-"));
                 QCOMPARE(read.CourseRating, 71.0f);
                 QCOMPARE(read.GamesRecorded, 3.0f);
+                QCOMPARE(core::LoadRoundHistory(f.file.toStdString()).status,
+                         core::HistoryStatus::NoJournal);
                 f.type(55, "72");
                 f.click("Command1");
-                QCOMPARE(f.fake.messages.shown.size(), size_t(1));
+                QCOMPARE(f.fake.messages.events.count("box:File Changed"), 1);
             }
         }
     }

@@ -165,6 +165,27 @@ private slots:
         QVERIFY(fake.messages.shown.empty());
     }
 
+    // A list grown huge in the settings (by another program) is read no further than the
+    // four shown, and the next file opened leaves only those.
+    void aHugeRecentListShowsItsFourNewest() {
+        FakePlatform fake;
+        QStringList many;
+        for (int n = 0; n < 20000; ++n)
+            many << fake.documentsDir.filePath(QString("c%1.crs").arg(n));
+        fake.settings.setRecentFiles("crs", many);
+        QCOMPARE(fake.settings.recentFiles("crs"), many.mid(0, 4));
+        core::AppState state;
+        ui::MainWindow main(state, fake.platform);
+        QCOMPARE(RecentFiles(main, "RecentCourse"), many.mid(0, 4));
+        const QString course =
+            CopyFixture(fake.documentsDir.path(), "course_with_statistics.crs", "home.crs");
+        fake.fileDialogs.answer(course);
+        main.action("Open_cmd")->trigger();
+        QCOMPARE(fake.settings.recentFiles("crs"), QStringList{course} + many.mid(0, 3));
+        QSettings written(fake.settings.fileName(), QSettings::IniFormat);
+        QCOMPARE(written.value("recent/crs").toStringList().size(), 4);
+    }
+
     // A listed file that has gone: the open command's message, and it leaves the list.
     void aRecentFileThatHasGoneIsReportedAndDropped() {
         FakePlatform fake;

@@ -110,7 +110,7 @@ private slots:
         // A round typed afterwards uses its adjusted score for both systems.
         Save(w, "04/02/2024", 87);
         core::JournalReading reading = core::ReadJournalFor(s.state.handicap);
-        QCOMPARE(reading.status, core::JournalReading::Status::Agrees);
+        QCOMPARE(reading.status, core::JournalStatus::Matches);
         QCOMPARE(reading.journal.rounds.size(), size_t(2));
         QCOMPARE(reading.journal.rounds[0].adjustedScore, 87);
         QCOMPARE(reading.journal.rounds[0].whsAdjustedScore, 84);
@@ -178,23 +178,50 @@ private slots:
         QCOMPARE(s.state.handicap.SlopeDifferential[1], 23.0f);
     }
 
-    void aFileChangedBehindTheJournalShowsTheHistoryReadOnly() {
+    // A journal that no longer describes its file (changed by other means, or another
+    // player's) is used for nothing; a new history is offered in its place.
+    void aFileChangedBehindTheJournalOffersANewHistory() {
         Setup s;
         ui::HandicapWindow w(s.context);
         Save(w, "04/01/2024", 90);
         // Another program rewrites the file; the window opens it afresh.
         s.state.handicap.HomeSlope = 125;
         QVERIFY(core::SaveHandicapFile(s.state.handicap).ok);
+        const QString journalPath =
+            QString::fromStdString(core::HandicapJournalPathFor(s.path().toStdString()));
+        const QByteArray journal = ReadAll(journalPath);
         ui::HandicapHistoryWindow history(s.context, &w);
         QLabel* reason = history.findChild<QLabel*>("HistoryReason");
         QVERIFY(!reason->isHidden());
-        QCOMPARE(reason->text(), QString("The handicap file was changed outside the journal. The "
-                                         "history can be read but not changed."));
+        QVERIFY(reason->text().startsWith("The handicap file has been changed outside its "
+                                          "handicap journal"));
+        QVERIFY(reason->text().contains("\"Start a New History\""));
+        QCOMPARE(history.table()->rowCount(), 0);
         QVERIFY(!history.findChild<QPushButton*>("RemoveRound")->isEnabled());
         QVERIFY(!history.findChild<QPushButton*>("CorrectRound")->isEnabled());
         QVERIFY(!history.removeRound(0));
-        QCOMPARE(history.table()->rowCount(), 1);
         QVERIFY(s.fake.messages.shown.empty());
+        // The WHS index does not come from it either.
+        QCOMPARE(core::WhsFiguresFor(s.state.handicap).history.indexTenths, std::nullopt);
+
+        auto* newHistory = history.findChild<QPushButton*>("NewHistory");
+        QVERIFY(!newHistory->isHidden());
+        s.fake.messages.answer(platform::MessageAnswer::No);
+        newHistory->click();
+        QCOMPARE(ReadAll(journalPath), journal);
+        s.fake.messages.answer(platform::MessageAnswer::Yes);
+        newHistory->click();
+        QCOMPARE(s.fake.messages.shown.size(), size_t(3));
+        QVERIFY(s.fake.messages.shown[2].text.contains(journalPath + ".disagreed-"));
+        QVERIFY(!QFile::exists(journalPath));
+        QVERIFY(newHistory->isHidden());
+        QCOMPARE(reason->text(),
+                 QString("No round has been saved into this handicap file's journal yet."));
+        // The next round begins the new history.
+        Save(w, "04/05/2024", 88);
+        history.fill();
+        QCOMPARE(history.table()->rowCount(), 1);
+        QVERIFY(reason->isHidden());
     }
 
     // A round removed in the history opened from the handicap window reaches the main
@@ -231,9 +258,9 @@ private slots:
             ReadAll(QString::fromStdString(whs + "rules_rounding.csv")).toStdString(),
             "rules_rounding.csv");
         QVERIFY(std::holds_alternative<std::vector<core::JournalRound>>(rounds));
-        core::JournaledSave saved = core::AddJournaledRounds(
-            s.state.handicap, std::get<std::vector<core::JournalRound>>(rounds));
-        QVERIFY(saved.handicapFile.ok && saved.journal.ok);
+        QVERIFY(core::AddJournaledRounds(s.state.handicap,
+                                         std::get<std::vector<core::JournalRound>>(rounds))
+                    .ok);
 
         ui::HandicapWindow w(s.context);
         QCOMPARE(Caption(w, "WhsIndex"), QString("+7.6"));

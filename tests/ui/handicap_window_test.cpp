@@ -1,8 +1,10 @@
 #include "core/base/day_number.h"
 #include "core/handicap/handicap_file.h"
+#include "core/handicap/handicap_journal.h"
 #include "platform/picture_box.h"
 #include "platform/three_d_button.h"
 #include "support/fake_platform.h"
+#include "support/read_only_folder.h"
 #include "ui/app/main_window.h"
 #include "ui/handicap/handicap_window.h"
 #include "ui/handicap/open_handicap_window.h"
@@ -17,6 +19,7 @@
 #include <QtTest>
 
 #include <map>
+#include <optional>
 
 using testing_support::FakePlatform;
 
@@ -44,6 +47,15 @@ struct Setup {
     core::AppState state;
     ui::AppContext context{state, fake.platform, nullptr};
 };
+
+core::JournalRound Played(int year, int month, int day, int score) {
+    core::JournalRound r;
+    r.date = core::DayNumberFromDate(year, month, day);
+    r.adjustedScore = r.whsAdjustedScore = score;
+    r.courseRating = 72;
+    r.slopeRating = 113;
+    return r;
+}
 
 QLineEdit* Box(QWidget& w, const char* name) {
     return w.findChild<QLineEdit*>(name);
@@ -551,10 +563,11 @@ private slots:
 
     void plusOneHandicapFromAFile() {
         Setup s(0);
-        const std::string copy = s.state.handicap.HandicapFileName;
-        QVERIFY(core::LoadHandicapFile(TARNWICK_FIXTURES "/handicap/plus_one.hcp", s.state.handicap)
-                    .ok);
-        s.state.handicap.HandicapFileName = copy; // saves go to the temporary file
+        // Saves go to a copy of the file.
+        QFile::remove(s.path());
+        QVERIFY(QFile::copy(TARNWICK_FIXTURES "/handicap/plus_one.hcp", s.path()));
+        QFile::setPermissions(s.path(), QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(core::LoadHandicapFile(s.path().toStdString(), s.state.handicap).ok);
         ui::HandicapWindow w(s.context);
         QCOMPARE(Caption(w, "Label1"), QString("+1"));
         QCOMPARE(Caption(w, "Label87"), QString("-1.0"));
@@ -660,68 +673,94 @@ private slots:
         QVERIFY(!doc.lines()[16].spans.at(0).bold);
     }
 
-    void aFailedWriteIsReported() {
+    // A round the file does not take is not kept either: saving it again once the problem
+    // is put right counts it once.
+    void aFailedWriteKeepsNothingAndCanBeSavedAgain() {
         Setup s;
-        s.state.handicap.HandicapFileName = s.dir.filePath("gone/pat.hcp").toStdString();
+        const QByteArray before = s.fileContent();
         ui::HandicapWindow w(s.context);
-        Enter(w, {"04/01/1996", "85", "72", "113"});
-        QCOMPARE(s.fake.messages.events, (QStringList{"beep", "box:Handicap File Not Saved"}));
-        QCOMPARE(s.fake.messages.shown[0].icon, platform::MessageIcon::Critical);
-        QVERIFY(s.fake.messages.shown[0].text.contains(s.path()));
-        QVERIFY(s.fake.messages.shown[0].text.contains("No such file or directory"));
-        // The round stays in memory and on screen, and is not offered again.
-        QCOMPARE(s.state.handicap.RoundCount, 1);
-        QCOMPARE(w.cell(1, 0)->text(), QString("04/01/1996"));
-        QVERIFY(!Button(w, "SSCommand5")->isEnabled());
+        {
+            testing_support::ReadOnlyFolder readOnly(s.dir.path().toStdString());
+            Enter(w, {"04/01/1996", "85", "72", "113"});
+        }
+        auto& m = s.fake.messages;
+        QCOMPARE(m.events, (QStringList{"beep", "box:Handicap File Not Saved"}));
+        QCOMPARE(m.shown[0].icon, platform::MessageIcon::Critical);
+        QVERIFY(m.shown[0].text.startsWith("This round has not been saved."));
+        QVERIFY(m.shown[0].text.contains(s.path()));
+        QCOMPARE(s.fileContent(), before);
+        QCOMPARE(s.state.handicap.RoundCount, 0);
+        QVERIFY(w.cell(1, 0)->text().isEmpty());
+        QVERIFY(Button(w, "SSCommand5")->isEnabled());
 
-        // Once the folder is there, the next round writes both.
-        QVERIFY(QDir(s.dir.path()).mkdir("gone"));
-        Enter(w, {"04/02/1996", "86", "72", "113"});
-        QCOMPARE(s.fake.messages.shown.size(), size_t(1));
+        Button(w, "SSCommand5")->click();
+        QCOMPARE(m.shown.size(), size_t(1));
         core::HandicapState reread;
         QVERIFY(core::LoadHandicapFile(s.path().toStdString(), reread).ok);
-        QCOMPARE(reread.RoundCount, 2);
-        QCOMPARE(reread.LastAdjustedScore[2], 85);
+        QCOMPARE(reread.RoundCount, 1);
+        QCOMPARE(reread.LastAdjustedScore[1], 85);
+        QCOMPARE(core::ReadJournalFor(reread).journal.rounds.size(), size_t(1));
     }
 
-    // Another program added a round to the file after it was read here.
+    // The file was changed after it was read here. Without a journal, or with one that
+    // describes it (another copy saved a round), the round goes on top and both are kept;
+    // with a journal that no longer describes it, the user keeps that file or overwrites
+    // it knowingly.
     void aFileChangedElsewhereIsKeptOrReplacedAsTheUserSays() {
         using platform::MessageAnswer;
-        for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        for (std::optional<MessageAnswer> answer :
+             {std::optional<MessageAnswer>(), std::optional(MessageAnswer::No),
+              std::optional(MessageAnswer::Yes)}) {
             Setup s;
-            QVERIFY(core::LoadHandicapFile(s.path().toStdString(), s.state.handicap,
-                                           &s.state.handicapFileStamp));
+            const std::string path = s.path().toStdString();
+            if (answer) // a journal of one round
+                QVERIFY(core::AddJournaledRounds(s.state.handicap, {Played(1996, 2, 1, 95)}));
+            QVERIFY(core::OpenHandicapFile(path, s.state.handicap, &s.state.handicapFileStamp));
             const core::HandicapState before = s.state.handicap;
             core::HandicapState elsewhere = before;
-            elsewhere.RoundCount = 1;
+            elsewhere.RoundCount += 1;
+            elsewhere.LastScoreDate[2] = elsewhere.LastScoreDate[1];
+            elsewhere.LastAdjustedScore[2] = elsewhere.LastAdjustedScore[1];
             elsewhere.LastScoreDate[1] = core::DayNumberFromDate(1996, 3, 1);
             elsewhere.LastAdjustedScore[1] = 90;
             QVERIFY(core::SaveHandicapFile(elsewhere));
             const QByteArray onDisk = s.fileContent();
 
             ui::HandicapWindow w(s.context);
-            s.fake.messages.answer(answer);
+            if (answer)
+                s.fake.messages.answer(*answer);
             Enter(w, {"04/01/1996", "85", "72", "113"});
             auto& m = s.fake.messages;
-            QCOMPARE(m.events, (QStringList{"beep", "box:File Changed"}));
+            core::HandicapState reread;
+            QVERIFY(core::LoadHandicapFile(path, reread));
+            if (!answer) {
+                QVERIFY(m.events.isEmpty());
+                QVERIFY(reread == s.state.handicap);
+                QCOMPARE(reread.RoundCount, 2);
+                continue;
+            }
+            QCOMPARE(m.events.mid(0, 2), (QStringList{"beep", "box:File Changed"}));
             QCOMPARE(m.shown[0].buttons, platform::MessageButtons::YesNo);
             QVERIFY(m.shown[0].text.startsWith(s.path() + " has been changed by another program"));
             if (answer == MessageAnswer::No) {
+                QCOMPARE(m.events.size(), 2);
                 QCOMPARE(s.fileContent(), onDisk);
                 QVERIFY(s.state.handicap == before);
-                QVERIFY(w.cell(1, 0)->text().isEmpty());
+                QVERIFY(w.cell(1, 0)->text().isEmpty() || w.cell(1, 0)->text() == "02/01/1996");
                 QVERIFY(Button(w, "SSCommand5")->isEnabled());
             } else {
-                core::HandicapState reread;
-                QVERIFY(core::LoadHandicapFile(s.path().toStdString(), reread));
                 QVERIFY(reread == s.state.handicap);
-                QCOMPARE(reread.RoundCount, 1);
-                QCOMPARE(reread.LastAdjustedScore[1], 85);
-                // Written here, so the next round asks nothing.
-                Enter(w, {"04/02/1996", "86", "72", "113"});
-                QCOMPARE(m.shown.size(), size_t(1));
-                QVERIFY(core::LoadHandicapFile(s.path().toStdString(), reread));
                 QCOMPARE(reread.RoundCount, 2);
+                QCOMPARE(reread.LastAdjustedScore[1], 85);
+                // The journal that did not match is kept, and said so.
+                QCOMPARE(m.events.mid(2), QStringList{"box:Handicap Saved"});
+                QVERIFY(m.shown[1].text.contains(".journal.disagreed-"));
+                // Written here, with a new journal: the next round asks nothing.
+                QCOMPARE(core::ReadJournalFor(reread).status, core::JournalStatus::Matches);
+                Enter(w, {"04/02/1996", "86", "72", "113"});
+                QCOMPARE(m.events.count("box:File Changed"), 1);
+                QVERIFY(core::LoadHandicapFile(path, reread));
+                QCOMPARE(reread.RoundCount, 3);
             }
         }
     }

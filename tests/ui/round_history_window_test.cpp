@@ -67,9 +67,9 @@ struct Setup {
         base = state.course;
         rounds = {Round(base, 1, 1, 1), Round(base, 8, 5, 2), Round(base, 15, 9, 3)};
         for (const core::TypedRound& round : rounds) {
-            core::CourseState before = state.course;
-            core::SaveRound(state.course, round, ChipIn);
-            core::SaveCourseWithRound(before, state.course, round);
+            core::CourseState saved;
+            core::SaveCourseWithRound(state.course, round, {}, saved);
+            state.course = saved;
         }
     }
     std::string fileText() const { return ReadAll(QString::fromStdString(file)).toStdString(); }
@@ -211,7 +211,9 @@ private slots:
         QCOMPARE(window.list()->item(0, 3)->text(), QString::number(f.rounds[2].TotalScore()));
     }
 
-    void aFileChangedElsewhereIsShownReadOnly() {
+    // A journal that no longer describes the course file (edited elsewhere, restored, or
+    // another course's): its rounds are not shown, and a new history is offered.
+    void aJournalThatNoLongerMatchesOffersANewHistory() {
         Setup f;
         std::string text = f.fileText();
         text.replace(text.find("\"White\""), 7, "\"Blue\"");
@@ -219,22 +221,39 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(text.data(), static_cast<qint64>(text.size()));
         out.close();
-        const QByteArray journal =
-            ReadAll(QString::fromStdString(core::RoundJournalPathFor(f.file)));
+        const QString journalPath = QString::fromStdString(core::RoundJournalPathFor(f.file));
+        const QByteArray journal = ReadAll(journalPath);
 
         ui::RoundHistoryWindow window(f.main.context(), &f.main);
-        QCOMPARE(window.list()->rowCount(), 3);
+        QCOMPARE(window.list()->rowCount(), 0);
         auto* reason = Child<QLabel>(window, "ReadOnlyReason");
         QVERIFY(!reason->isHidden());
-        QVERIFY(reason->text().startsWith("The course file has been changed outside this history"));
-        window.list()->selectRow(0);
-        QVERIFY(!Child<QPushButton>(window, "CorrectButton")->isEnabled());
-        QVERIFY(!Child<QPushButton>(window, "RemoveButton")->isEnabled());
-        QVERIFY(Child<QPushButton>(window, "ScorecardButton")->isEnabled());
-        QVERIFY(Child<QPushButton>(window, "ExportButton")->isEnabled());
-        Child<QPushButton>(window, "RemoveButton")->click(); // disabled: nothing happens
+        QVERIFY(reason->text().startsWith("The course file has been changed outside its round "
+                                          "journal"));
+        QVERIFY(reason->text().contains("Start a New History"));
+        auto* newHistory = Child<QPushButton>(window, "NewHistoryButton");
+        QVERIFY(!newHistory->isHidden());
+        QVERIFY(!Child<QPushButton>(window, "ExportButton")->isEnabled());
+
+        f.fake.messages.answer(MessageAnswer::No);
+        newHistory->click();
+        QCOMPARE(ReadAll(journalPath), journal);
+        QCOMPARE(window.list()->rowCount(), 0);
+
+        f.fake.messages.answer(MessageAnswer::Yes);
+        newHistory->click();
+        QCOMPARE(f.fake.messages.shown.size(), size_t(3));
+        QVERIFY(f.fake.messages.shown[1].text.contains(journalPath));
+        const QString kept = f.fake.messages.shown[2].text;
+        QVERIFY2(kept.contains(journalPath + ".disagreed-"), qPrintable(kept));
+        QVERIFY(!QFile::exists(journalPath));
         QCOMPARE(f.fileText(), text);
-        QCOMPARE(ReadAll(QString::fromStdString(core::RoundJournalPathFor(f.file))), journal);
+        QVERIFY(newHistory->isHidden());
+        QVERIFY(reason->isHidden());
+        QCOMPARE(Child<QLabel>(window, "EarlierRounds")->text(),
+                 "7 rounds saved before this history began are in the totals but cannot be "
+                 "listed.");
+        QCOMPARE(core::LoadRoundHistory(f.file).status, core::HistoryStatus::NoJournal);
     }
 
     void exportWritesTheRoundsAsCsv() {

@@ -1,6 +1,7 @@
 #include "core/base/day_number.h"
 #include "core/files/course_file.h"
 #include "core/handicap/handicap_file.h"
+#include "core/rounds/round_history.h"
 #include "platform/three_d_button.h"
 #include "support/fake_platform.h"
 #include "support/test_files.h"
@@ -689,20 +690,59 @@ private slots:
         QCOMPARE(read.RoundStrokesTotal, 83);
     }
 
-    // Another copy of the program records a round into the same file after this one
-    // read it: the user keeps that file, or overwrites it knowingly.
-    void aCourseFileChangedElsewhereIsKeptOrReplacedAsTheUserSays() {
+    // Another copy of the program records a round into the same file after this one read
+    // it: this round goes on top, both are kept, and nothing is asked.
+    void aRoundSavedByAnotherCopyMeanwhileIsKept() {
+        Desk desk;
+        QVERIFY(core::OpenCourseFile(desk.path.toStdString(), desk.state.course,
+                                     &desk.state.courseFileStamp));
+        core::TypedRound theirs;
+        for (int h = 1; h <= core::HoleCount; ++h) {
+            theirs.HoleScore[h] = 5;
+            theirs.HolePutts[h] = 2;
+        }
+        theirs.EntryDate = core::DayNumberFromDate(1996, 3, 1);
+        core::CourseState elsewhere;
+        QVERIFY(core::SaveCourseWithRound(desk.state.course, theirs, {}, elsewhere));
+
+        ui::ScoreEntryWindow window(desk.context());
+        TypeRound(window, KnownScores, TwoPutts);
+        Command(window, 1)->click();
+        QVERIFY(desk.fake.messages.shown.empty());
+        core::CourseState read;
+        QVERIFY(core::LoadCourseFile(desk.path.toStdString(), read));
+        QVERIFY(read == desk.state.course);
+        QCOMPARE(read.GamesRecorded, 2.0f);
+        QCOMPARE(read.RoundStrokesTotal, 90 + 83);
+        QCOMPARE(core::LoadRoundHistory(desk.path.toStdString()).journal.rounds.size(), size_t(2));
+    }
+
+    // The file was changed by other means after this program read it, and its journal no
+    // longer describes it: the user keeps that file, or overwrites it knowingly.
+    void aCourseFileChangedByOtherMeansIsKeptOrReplacedAsTheUserSays() {
         using platform::MessageAnswer;
         for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
             Desk desk;
-            QVERIFY(core::LoadCourseFile(desk.path.toStdString(), desk.state.course,
-                                         &desk.state.courseFileStamp));
+            const std::string path = desk.path.toStdString();
+            QVERIFY(core::OpenCourseFile(path, desk.state.course, &desk.state.courseFileStamp));
+            core::TypedRound first;
+            for (int h = 1; h <= core::HoleCount; ++h) {
+                first.HoleScore[h] = 5;
+                first.HolePutts[h] = 2;
+            }
+            core::CourseState saved;
+            core::ChangeResult result =
+                core::SaveCourseWithRound(desk.state.course, first, {}, saved);
+            QVERIFY(result);
+            desk.state.course = saved;
+            desk.state.courseFileStamp = result.stamp;
             const core::CourseState before = desk.state.course;
             core::CourseState elsewhere = before;
             elsewhere.GamesRecorded = 7;
             elsewhere.RoundStrokesTotal = 600;
             QVERIFY(core::WriteCourseFile(elsewhere));
             const QByteArray onDisk = testing_support::ReadAll(desk.path);
+            const QString journal = QString::fromStdString(core::RoundJournalPathFor(path));
 
             ui::ScoreEntryWindow window(desk.context());
             TypeRound(window, KnownScores, TwoPutts);
@@ -714,9 +754,10 @@ private slots:
             QCOMPARE(m.shown[0].buttons, platform::MessageButtons::YesNo);
             QCOMPARE(m.shown[0].icon, platform::MessageIcon::Exclamation);
             QVERIFY(m.shown[0].text.startsWith(
-                desk.path + " has been changed by another program since Tarnwick read it."));
+                desk.path + " has been changed by another program since Tarnwick read it"));
+            QVERIFY(m.shown[0].text.contains(journal + ".disagreed-"));
             core::CourseState read;
-            QVERIFY(core::LoadCourseFile(desk.path.toStdString(), read));
+            QVERIFY(core::LoadCourseFile(path, read));
             if (answer == MessageAnswer::No) {
                 QCOMPARE(m.shown.size(), size_t(1));
                 QCOMPARE(testing_support::ReadAll(desk.path), onDisk);
@@ -725,15 +766,21 @@ private slots:
                 QVERIFY(LabelText(window, 35).isEmpty());
             } else {
                 QVERIFY(read == desk.state.course);
-                QCOMPARE(read.GamesRecorded, 1.0f);
+                QCOMPARE(read.GamesRecorded, 2.0f);
                 QVERIFY(!Command(window, 1)->isEnabled());
+                // The journal that did not match is kept, and a new one holds this round.
+                QCOMPARE(m.shown[1].title, QString("Round Saved"));
+                QVERIFY(m.shown[1].text.contains(journal + ".disagreed-"));
+                core::RoundHistory history = core::LoadRoundHistory(path);
+                QCOMPARE(history.status, core::HistoryStatus::Matches);
+                QCOMPARE(history.journal.rounds.size(), size_t(1));
                 // What was written is now what the file holds: the next round asks nothing.
                 Command(window, 3)->click();
                 TypeRound(window, KnownScores, TwoPutts);
                 Command(window, 1)->click();
                 QCOMPARE(m.events.count("box:File Changed"), 1);
-                QVERIFY(core::LoadCourseFile(desk.path.toStdString(), read));
-                QCOMPARE(read.GamesRecorded, 2.0f);
+                QVERIFY(core::LoadCourseFile(path, read));
+                QCOMPARE(read.GamesRecorded, 3.0f);
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "core/base/atomic_file.h"
 
+#include "core/base/file_steps.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -20,18 +22,6 @@ std::string Reason(int error) {
     return std::strerror(error);
 }
 
-std::string FolderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 uint64_t Fnv1a(std::string_view bytes) {
     uint64_t hash = 14695981039346656037ull;
     for (unsigned char c : bytes) {
@@ -45,16 +35,15 @@ uint64_t Fnv1a(std::string_view bytes) {
 // name near the system's limit of 255 bytes leaves no room for a suffix, and the hash
 // still tells which file an abandoned temporary belonged to.
 std::string TemporaryPrefix(const std::string& target) {
-    char hash[17];
-    std::snprintf(hash, sizeof hash, "%016llx",
-                  static_cast<unsigned long long>(Fnv1a(NameOf(target))));
-    return ".tarnwick-save-" + std::string(hash) + "-";
+    return ".tarnwick-save-" + NameHash(NameOf(target)) + "-";
 }
 constexpr size_t TemporarySuffixLength = 6; // mkstemp's XXXXXX
 
+} // namespace
+
 // The file a save must replace: a symbolic link is followed to its end, so that the
 // link stays and the file it names gets the new content.
-bool FollowLinks(const std::string& path, std::string& target) {
+bool ResolveLinks(const std::string& path, std::string& target) {
     target = path;
     for (int hop = 0; hop < MaxLinkHops; ++hop) {
         struct stat info {};
@@ -75,7 +64,9 @@ bool FollowLinks(const std::string& path, std::string& target) {
 
 // A save killed before its rename leaves its temporary file behind. A live save holds
 // a lock on its own, so only abandoned ones are removed.
-void RemoveAbandonedTemporaries(const std::string& folder, const std::string& prefix) {
+void RemoveAbandonedTemporaries(const std::string& target) {
+    const std::string folder = FolderOf(target);
+    const std::string prefix = TemporaryPrefix(target);
     DIR* dir = opendir(folder.c_str());
     if (!dir)
         return;
@@ -97,6 +88,8 @@ void RemoveAbandonedTemporaries(const std::string& folder, const std::string& pr
         close(fd);
     }
 }
+
+namespace {
 
 // A file-size limit (ulimit -f) would otherwise end the program in the middle of a
 // save; ignored, the write fails with EFBIG and is reported like any other failure.
@@ -120,7 +113,11 @@ FileResult WriteFailure(const std::string& path, int error) {
 
 // Creates and locks the temporary file, checking that no other save removed it as
 // abandoned between its creation and the lock.
-int CreateTemporary(const std::string& pattern, std::string& name) {
+int CreateTemporary(const std::string& pattern, const std::string& target, std::string& name) {
+    if (int fault = FileStepFault(FileStep::CreateTemporary, target)) {
+        errno = fault;
+        return -1;
+    }
     for (int attempt = 0; attempt < 3; ++attempt) {
         name = pattern;
         int fd = mkostemp(name.data(), O_CLOEXEC);
@@ -186,39 +183,62 @@ FileResult ReadWholeFile(const std::string& path, std::string& content, size_t m
 
 FileResult WriteFileAtomically(const std::string& path, std::string_view content,
                                FileStamp* stamp) {
+    PreparedReplacement replacement;
+    if (FileResult prepared = replacement.prepare(path, content); !prepared)
+        return prepared;
+    if (FileResult replaced = replacement.replace(); !replaced)
+        return replaced;
+    if (stamp)
+        *stamp = StampOf(content);
+    return FileResult::success();
+}
+
+PreparedReplacement::~PreparedReplacement() {
+    abandon();
+}
+
+void PreparedReplacement::abandon() {
+    if (fd_ < 0)
+        return;
+    close(fd_);
+    unlink(temporary_.c_str());
+    fd_ = -1;
+}
+
+FileResult PreparedReplacement::prepare(const std::string& path, std::string_view content) {
+    abandon();
+    path_ = path;
     if (path.empty())
         return FileResult::failure("The file could not be written: no file name was given.");
     IgnoreFileSizeSignal();
-    std::string target;
-    if (!FollowLinks(path, target))
+    if (!ResolveLinks(path, target_))
         return WriteFailure(path, errno);
     // Renaming over a file would replace it even when it is read-only; a file the user
     // cannot write stays as it is.
-    if (access(target.c_str(), F_OK) == 0 &&
-        faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+    if (access(target_.c_str(), F_OK) == 0 &&
+        faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)
         return WriteFailure(path, errno);
 
-    const std::string folder = FolderOf(target);
-    const std::string prefix = TemporaryPrefix(target);
-    RemoveAbandonedTemporaries(folder, prefix);
-    std::string temporary;
-    int fd =
-        CreateTemporary(folder + "/" + prefix + std::string(TemporarySuffixLength, 'X'), temporary);
+    folder_ = FolderOf(target_);
+    const std::string prefix = TemporaryPrefix(target_);
+    RemoveAbandonedTemporaries(target_);
+    int fd = CreateTemporary(folder_ + "/" + prefix + std::string(TemporarySuffixLength, 'X'),
+                             target_, temporary_);
     if (fd < 0) {
         if (errno == EACCES || errno == EPERM)
-            return FileResult::failure(path + " could not be written: the folder " + folder +
+            return FileResult::failure(path + " could not be written: the folder " + folder_ +
                                        " does not allow new files, and saving needs one.");
         return WriteFailure(path, errno);
     }
+    fd_ = fd;
     auto fail = [&](int error) {
-        close(fd);
-        unlink(temporary.c_str());
+        abandon();
         return WriteFailure(path, error);
     };
     // A replaced file keeps the permissions it had; a new one gets the usual ones.
     struct stat existing {};
     mode_t mode = 0666;
-    if (stat(target.c_str(), &existing) == 0) {
+    if (stat(target_.c_str(), &existing) == 0) {
         mode = existing.st_mode & 07777;
     } else {
         mode_t mask = umask(0);
@@ -229,6 +249,8 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view content
         return fail(errno);
     size_t written = 0;
     while (written < content.size()) {
+        if (int fault = FileStepFault(FileStep::Write, target_))
+            return fail(fault);
         ssize_t n = write(fd, content.data() + written, content.size() - written);
         if (n < 0) {
             if (errno == EINTR)
@@ -237,33 +259,52 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view content
         }
         written += static_cast<size_t>(n);
     }
+    if (int fault = FileStepFault(FileStep::Sync, target_))
+        return fail(fault);
     if (fsync(fd) != 0)
         return fail(errno);
+    return FileResult::success();
+}
+
+FileResult PreparedReplacement::replace() {
+    if (fd_ < 0)
+        return WriteFailure(path_, EBADF);
     // The lock goes with the descriptor, after the rename: until then the temporary
     // file must not look abandoned.
-    if (rename(temporary.c_str(), target.c_str()) != 0)
-        return fail(errno);
-    if (close(fd) != 0)
-        return WriteFailure(path, errno);
-    int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fault = FileStepFault(FileStep::Rename, target_);
+    if (fault != 0 || rename(temporary_.c_str(), target_.c_str()) != 0) {
+        const int error = fault != 0 ? fault : errno;
+        abandon();
+        return WriteFailure(path_, error);
+    }
+    // The content was flushed before the rename: once renamed, the file is replaced.
+    close(fd_);
+    fd_ = -1;
+    FileStepFault(FileStep::SyncFolder, target_);
+    int folderFd = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd >= 0) {
         fsync(folderFd);
         close(folderFd);
     }
-    if (stamp)
-        *stamp = StampOf(content);
     return FileResult::success();
 }
 
-bool FileUnchangedSince(const std::string& path, const FileStamp& stamp) {
-    if (!stamp.known)
-        return true;
-    std::string content;
-    // Anything larger than what was read is a change; reading the rest is not needed.
-    size_t limit = static_cast<size_t>(stamp.size);
-    if (!ReadWholeFile(path, content, limit))
-        return false;
-    return StampOf(content) == stamp;
+std::string FolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string NameHash(std::string_view text) {
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(text)));
+    return hash;
 }
 
 } // namespace core

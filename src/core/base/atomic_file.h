@@ -38,8 +38,44 @@ FileResult ReadWholeFile(const std::string& path, std::string& content,
 FileResult WriteFileAtomically(const std::string& path, std::string_view content,
                                FileStamp* stamp = nullptr);
 
-// Whether the file still holds what `stamp` describes. A file that is missing,
-// unreadable or different says no; an unknown stamp always says yes.
-bool FileUnchangedSince(const std::string& path, const FileStamp& stamp);
+// The same in two steps, so that several files can be made ready before any of them is
+// replaced: prepare() writes the content whole to a flushed temporary file beside the
+// file (everything that can fail for lack of space or rights fails here), replace()
+// renames it over the file. A replacement dropped before replace() removes its
+// temporary file.
+class PreparedReplacement {
+public:
+    PreparedReplacement() = default;
+    PreparedReplacement(const PreparedReplacement&) = delete;
+    PreparedReplacement& operator=(const PreparedReplacement&) = delete;
+    ~PreparedReplacement();
+
+    FileResult prepare(const std::string& path, std::string_view content);
+    FileResult replace();
+
+private:
+    void abandon();
+
+    std::string path_;   // as named, for messages
+    std::string target_; // the file a symbolic link names
+    std::string folder_;
+    std::string temporary_;
+    int fd_ = -1;
+};
+
+// The file `path` names once symbolic links are followed; `path` itself when it is no
+// link or the link leads nowhere. False when the links go round in circles.
+bool ResolveLinks(const std::string& path, std::string& target);
+
+// The folder part of a path ("." for a bare name) and the name part.
+std::string FolderOf(const std::string& path);
+std::string NameOf(const std::string& path);
+
+// A short fixed-length hash of a text, for file names that must stay short.
+std::string NameHash(std::string_view text);
+
+// Removes the temporary files that saves of `target` (a resolved path) left behind
+// when they were killed; live saves keep theirs.
+void RemoveAbandonedTemporaries(const std::string& target);
 
 } // namespace core

@@ -12,13 +12,22 @@ FileResult RefuseUnstorableTexts(const std::string& fileName,
     return FileResult::success();
 }
 
-FileResult WriteRecordFile(const std::string& fileName, const RecordWriter& records,
-                           FileStamp* stamp) {
+FileResult RecordFileText(const std::string& fileName, const RecordWriter& records,
+                          std::string& text) {
     if (!records.unreadableNumber().empty())
         return FileResult::failure(fileName +
                                    " could not be written: " + records.unreadableNumber() +
                                    ", a number the file could not be read back with.");
-    return WriteFileAtomically(fileName, records.content(), stamp);
+    text = records.content();
+    return FileResult::success();
+}
+
+FileResult WriteRecordFile(const std::string& fileName, const RecordWriter& records,
+                           FileStamp* stamp) {
+    std::string text;
+    if (FileResult checked = RecordFileText(fileName, records, text); !checked)
+        return checked;
+    return WriteFileAtomically(fileName, text, stamp);
 }
 
 } // namespace core

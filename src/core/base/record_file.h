@@ -21,6 +21,10 @@ struct NamedText {
 FileResult RefuseUnstorableTexts(const std::string& fileName,
                                  std::initializer_list<NamedText> texts);
 
+// The text of the records, unless one of their numbers could not be read back.
+FileResult RecordFileText(const std::string& fileName, const RecordWriter& records,
+                          std::string& text);
+
 // Writes the records in place of the file, unless one of their numbers could not be
 // read back.
 FileResult WriteRecordFile(const std::string& fileName, const RecordWriter& records,

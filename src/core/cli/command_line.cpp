@@ -1,6 +1,7 @@
 #include "core/cli/command_line.h"
 
 #include "core/cli/handicap_rounds_command.h"
+#include "core/cli/new_history_command.h"
 #include "core/cli/report_command.h"
 #include "core/cli/rounds_command.h"
 
@@ -37,6 +38,7 @@ constexpr std::array TextVerbs{
              RunImportHandicapRoundsCommand},
     TextVerb{"--export-handicap-rounds", "--export-handicap-rounds FILE.hcp",
              RunExportHandicapRoundsCommand},
+    TextVerb{"--new-history", "--new-history FILE.crs|FILE.hcp", RunNewHistoryCommand},
     TextVerb{"--help", "-h | --help", RunHelp},
     TextVerb{"--version", "--version", RunVersion},
 };
@@ -53,6 +55,9 @@ constexpr std::string_view WindowOptions =
     "  --pdf OUT.pdf           with --report: write the printed report to a PDF file\n"
     "  --paper A4|Letter       with --pdf: the paper to lay it out on (without it, the\n"
     "                          locale's: Letter in the United States and Canada)\n"
+    "  --new-history FILE      keep aside the round journal of a course or handicap file\n"
+    "                          that no longer matches it (or cannot be read), so that a\n"
+    "                          new history begins with the next round saved\n"
     "  --exit-when-shown       leave as soon as the main window is shown (for timing)\n"
     "  -h, --help              print this text and exit\n"
     "  --version               print the version and exit\n";

@@ -2,7 +2,9 @@
 
 #include "core/files/course_file.h"
 #include "core/handicap/handicap_file.h"
+#include "core/handicap/handicap_journal.h"
 #include "core/handicap/whs_report.h"
+#include "core/rounds/round_history.h"
 
 #include <algorithm>
 #include <ostream>
@@ -67,7 +69,7 @@ std::variant<PrintDocument, int> BuildReportCommandDocument(const ReportCommand&
                                                             std::ostream& err) {
     if (command.handicap) {
         HandicapState handicap;
-        if (FileResult loaded = LoadHandicapFile(command.courseFile, handicap); !loaded)
+        if (FileResult loaded = OpenHandicapFile(command.courseFile, handicap); !loaded)
             return CommandLineError(err, loaded.error);
         // As the handicap window does for the open course: "N/A" when the course's
         // rating, slope or par is not known.
@@ -81,7 +83,7 @@ std::variant<PrintDocument, int> BuildReportCommandDocument(const ReportCommand&
         return HandicapReportWithWhs(handicap, WhsFiguresFor(handicap), course);
     }
     CourseState course;
-    if (FileResult loaded = LoadCourseFile(command.courseFile, course); !loaded)
+    if (FileResult loaded = OpenCourseFile(command.courseFile, course); !loaded)
         return CommandLineError(err, loaded.error);
     if (!HasScoresToReport(course)) {
         err << NothingToReportText << '\n';

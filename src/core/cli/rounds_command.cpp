@@ -9,6 +9,10 @@
 
 namespace core {
 
+std::string NewHistoryHint(const std::string& dataPath) {
+    return "To begin a new history from the file as it is, run: tarnwick --new-history " + dataPath;
+}
+
 int RunExportRoundsCommand(const CommandArguments& arguments, std::ostream& out,
                            std::ostream& err) {
     auto files = FilesAfter(arguments, "--export-rounds", 1);
@@ -16,14 +20,15 @@ int RunExportRoundsCommand(const CommandArguments& arguments, std::ostream& out,
         return CommandLineError(err, "usage: tarnwick --export-rounds FILE.crs");
     const std::string& coursePath = (*files)[0];
     RoundHistory history = LoadRoundHistory(coursePath);
-    if (history.courseText.empty() && history.status == HistoryStatus::Unreadable)
+    if (!history.courseRead)
         return CommandLineError(err, history.problem);
     CourseState course;
     if (FileResult parsed = ParseCourseFile(history.courseText, coursePath, course); !parsed)
         return CommandLineError(err, parsed.error);
-    if (history.status == HistoryStatus::Unreadable)
-        return CommandLineError(err, history.problem);
-    // Rounds that no longer match the course file are still the player's rounds.
+    // Rounds of a journal that does not describe the file may be another course's.
+    if (history.status == HistoryStatus::Disagrees || history.status == HistoryStatus::Unreadable)
+        return CommandLineError(err, history.problem + " No rounds were exported. " +
+                                         NewHistoryHint(coursePath));
     out << RoundsCsv(history.journal.rounds) << std::flush;
     return out ? 0 : 2;
 }
@@ -36,20 +41,27 @@ int RunImportRoundsCommand(const CommandArguments& arguments, std::ostream& out,
     const std::string& csvPath = (*files)[0];
     const std::string& coursePath = (*files)[1];
     std::string csvText;
-    if (FileResult read = ReadWholeFile(csvPath, csvText); !read)
+    if (FileResult read = ReadWholeFile(csvPath, csvText, MaxJournalSize); !read)
         return CommandLineError(err, read.error);
     CourseState course;
-    if (FileResult loaded = LoadCourseFile(coursePath, course); !loaded)
+    if (FileResult loaded = OpenCourseFile(coursePath, course); !loaded)
         return CommandLineError(err, loaded.error);
     auto parsed = ParseRoundsCsv(csvText, csvPath, course.FairwaysPerRound);
     if (auto* problem = std::get_if<std::string>(&parsed))
         return CommandLineError(err, *problem + "; nothing was imported");
     const auto& rounds = std::get<std::vector<TypedRound>>(parsed);
-    if (FileResult added = AddRounds(course, rounds); !added)
-        return CommandLineError(err, added.error + " Nothing was imported.");
+    ChangeResult added = AddRounds(course, rounds);
+    if (!added) {
+        RoundHistory history = LoadRoundHistory(coursePath);
+        const bool stuck = history.canStartNewHistory();
+        return CommandLineError(err, added.error + " Nothing was imported." +
+                                         (stuck ? " " + NewHistoryHint(coursePath) : ""));
+    }
     out << "Imported " << rounds.size() << (rounds.size() == 1 ? " round" : " rounds") << " into "
-        << coursePath << ".\n"
-        << std::flush;
+        << coursePath << ".";
+    if (!added.notice.empty())
+        out << ' ' << added.notice;
+    out << '\n' << std::flush;
     return 0;
 }
 

@@ -108,11 +108,9 @@ std::string CourseEditRefusalTitle(const CourseEditRefusal& refusal) {
     return {};
 }
 
-FileResult SaveEditedCourse(CourseState& course, FileStamp* stamp) {
+ChangeResult SaveEditedCourse(CourseState& course, const KnownFile& known) {
     ComputeLengthClasses(course);
-    CourseFileKind kind =
-        course.GamesRecorded == 0 ? CourseFileKind::EditedWithoutRounds : CourseFileKind::Rewrite;
-    return WriteCourseKeepingJournal(course, kind, stamp);
+    return SaveCourseEdit(course, known);
 }
 
 } // namespace core

@@ -2,6 +2,7 @@
 
 #include "core/base/atomic_file.h"
 #include "core/base/file_result.h"
+#include "core/base/journal_pair.h"
 #include "core/files/course_state.h"
 
 #include <optional>
@@ -50,9 +51,9 @@ private:
     CourseState saved_;
 };
 
-// Counts the length classes again and rewrites the file: a course without rounds keeps
-// zeros for its statistics, one with rounds is rewritten whole, and a journal of its
-// rounds is kept describing it.
-FileResult SaveEditedCourse(CourseState& course, FileStamp* stamp = nullptr);
+// Counts the length classes again and rewrites the file with the statistics it holds on
+// disk: a course without rounds keeps zeros for its statistics, one with rounds is
+// rewritten whole, and a journal of its rounds is kept describing it.
+ChangeResult SaveEditedCourse(CourseState& course, const KnownFile& known = {});
 
 } // namespace core

@@ -284,6 +284,13 @@ FileResult CheckCourseCanBeWritten(const CourseState& course) {
                                                          {"tee name", course.TeeName}});
 }
 
+FileResult CheckedCourseFileText(const CourseState& course, CourseFileKind kind,
+                                 std::string& text) {
+    if (FileResult refused = CheckCourseCanBeWritten(course); !refused)
+        return refused;
+    return RecordFileText(course.CourseFileName, WrittenCourse(course, kind), text);
+}
+
 FileResult WriteCourseFile(const CourseState& course, CourseFileKind kind, FileStamp* stamp) {
     if (FileResult refused = CheckCourseCanBeWritten(course); !refused)
         return refused;

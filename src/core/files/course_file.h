@@ -44,6 +44,9 @@ FileResult ParseCourseFile(const std::string& content, const std::string& fileNa
 // checks this first.
 FileResult CheckCourseCanBeWritten(const CourseState& course);
 
+// The text the file would be written with, refused like the writer refuses it.
+FileResult CheckedCourseFileText(const CourseState& course, CourseFileKind kind, std::string& text);
+
 // Rewrites the file named by CourseFileName, atomically; `stamp` (when given) receives
 // what was written.
 FileResult WriteCourseFile(const CourseState& course, CourseFileKind kind = CourseFileKind::Rewrite,

@@ -78,6 +78,12 @@ FileResult CheckHandicapCanBeWritten(const HandicapState& handicap) {
                                  {{"player's name", handicap.HandicapPlayerName}});
 }
 
+FileResult CheckedHandicapFileText(const HandicapState& handicap, std::string& text) {
+    if (FileResult refused = CheckHandicapCanBeWritten(handicap); !refused)
+        return refused;
+    return RecordFileText(handicap.HandicapFileName, WrittenHandicap(handicap), text);
+}
+
 FileResult SaveHandicapFile(const HandicapState& handicap, FileStamp* stamp) {
     if (FileResult refused = CheckHandicapCanBeWritten(handicap); !refused)
         return refused;

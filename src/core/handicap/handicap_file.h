@@ -25,6 +25,9 @@ FileResult ParseHandicapFile(const std::string& content, const std::string& file
 // checks this first.
 FileResult CheckHandicapCanBeWritten(const HandicapState& handicap);
 
+// The text the file would be written with, refused like the writer refuses it.
+FileResult CheckedHandicapFileText(const HandicapState& handicap, std::string& text);
+
 // Rewrites the file named by HandicapFileName, atomically; `stamp` (when given)
 // receives what was written.
 FileResult SaveHandicapFile(const HandicapState& handicap, FileStamp* stamp = nullptr);

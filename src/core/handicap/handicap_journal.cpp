@@ -1,141 +1,187 @@
 #include "core/handicap/handicap_journal.h"
 
-#include "core/base/atomic_file.h"
-#include "core/base/record_encoding.h"
 #include "core/handicap/handicap_file.h"
 #include "core/handicap/handicap_rounds_csv.h"
-
-#include <cstdint>
-#include <cstdio>
-#include <filesystem>
 
 namespace core {
 namespace {
 
-constexpr std::string_view FirstLine = "Tarnwick handicap journal,1";
+constexpr std::string_view JournalTitle = "Tarnwick handicap journal";
+constexpr std::string_view FirstVersionTitle = "Tarnwick handicap journal,1";
+constexpr int HandicapFileLines = 24;
+const std::string AsideAfterDisagreement = "disagreed";
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-} // namespace
-
-std::string JournalPathFor(const std::string& handicapPath) {
-    return handicapPath + ".journal";
+bool ReadsAsHandicapFile(const std::string& text) {
+    HandicapState handicap;
+    return ParseHandicapFile(text, "", handicap).ok;
 }
 
-std::string ContentDigest(const std::string& content) {
-    // FNV-1a: it only has to tell the file we wrote from any other.
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (unsigned char c : content) {
-        hash ^= c;
-        hash *= 1099511628211ULL;
+std::string HandicapRowProblem(std::string_view row) {
+    auto parsed = ParseHandicapRoundRow(row);
+    if (const RoundRowError* error = std::get_if<RoundRowError>(&parsed))
+        return "column " + std::to_string(error->column) + ": " + error->message;
+    return {};
+}
+
+FileResult Damaged(const std::string& fileName, std::string_view why) {
+    return FileResult::failure(fileName + " is damaged: " + std::string(why) + ".");
+}
+
+// The rounds a handicap file keeps, as far as they do not depend on how differentials
+// are worked out: how many, and the date and score of each row.
+bool SameRoundsKept(const HandicapState& a, const HandicapState& b) {
+    if (a.RoundCount != b.RoundCount)
+        return false;
+    for (int i = 1; i <= 20; ++i)
+        if (a.LastScoreDate[i] != b.LastScoreDate[i] ||
+            a.LastAdjustedScore[i] != b.LastAdjustedScore[i])
+            return false;
+    return true;
+}
+
+// A journal of the first version carries no check of its own. Its rounds, replayed,
+// must give the rows of the handicap file it names (a journal cut short at the end of a
+// line would otherwise read as fewer rounds); when that file is still the one the last
+// change was replacing, the file the change was writing is made again from them.
+FileResult CheckFirstVersion(JournalContent& content, const std::string& fileName,
+                             const std::string& dataText) {
+    if (!content.disagreement.empty())
+        return FileResult::success();
+    const std::string digest = JournalDigest(dataText);
+    std::optional<HandicapState> replayed = ReplayJournal(HandicapJournalOf(content), "");
+    if (!replayed)
+        return Damaged(fileName, "its first handicap file cannot be read");
+    HandicapState onDisk;
+    if (digest == content.fileDigest && ParseHandicapFile(dataText, "", onDisk) &&
+        !SameRoundsKept(*replayed, onDisk))
+        return Damaged(fileName, "its rounds do not give the handicap file it names; it may "
+                                 "have been cut short");
+    if (digest == content.previousDigest) {
+        std::string text = HandicapFileText(*replayed);
+        if (JournalDigest(text) == content.fileDigest)
+            content.file = std::move(text);
     }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
+    return FileResult::success();
 }
 
-std::string JournalText(const HandicapJournal& journal) {
-    std::string text(FirstLine);
-    text += "\nfile," + journal.fileDigest + "\nprevious," + journal.previousDigest + "\n";
-    if (!journal.disagreement.empty())
-        text += "disagrees," + journal.disagreement + "\n";
+// The journal of the first version: line-feed lines "file,", "previous,", perhaps
+// "disagrees,", the base file's 24 lines as "base," lines and one "round," line per round.
+FileResult ParseFirstVersion(std::string_view text, const std::string& fileName,
+                             const std::string& dataText, JournalContent& content) {
+    if (!StartsWith(text, FirstVersionTitle))
+        return FileResult::failure(fileName + " is not a handicap journal.");
+    // Every line of it ended in a line feed: a last line without one was cut short.
+    if (text.back() != '\n')
+        return Damaged(fileName, "its last line was cut short");
+    JournalContent read;
+    int baseLines = 0;
     size_t start = 0;
-    while (start < journal.baseFile.size()) {
-        size_t end = journal.baseFile.find("\r\n", start);
-        if (end == std::string::npos)
-            end = journal.baseFile.size();
-        text += "base," + journal.baseFile.substr(start, end - start) + "\n";
-        start = end + 2;
-    }
-    for (const JournalRound& round : journal.rounds)
-        text += "round," + HandicapRoundRow(round) + "\n";
-    return text;
-}
-
-std::optional<HandicapJournal> ParseJournal(const std::string& text, std::string& error) {
-    HandicapJournal journal;
-    size_t start = 0;
-    int lineNumber = 0;
-    while (start < text.size()) {
+    for (int lineNumber = 1; start < text.size(); ++lineNumber) {
         size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string_view line(text.data() + start, end - start);
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        start = end + 1;
-        ++lineNumber;
-        auto after = [&](std::string_view prefix) {
-            return std::string(line.substr(prefix.size()));
-        };
+        auto after = [&](std::string_view prefix) { return line.substr(prefix.size()); };
         if (lineNumber == 1) {
-            if (line != FirstLine) {
-                error = "it is not a handicap journal";
-                return std::nullopt;
-            }
+            if (line != FirstVersionTitle)
+                return FileResult::failure(fileName + " is not a handicap journal.");
         } else if (StartsWith(line, "file,")) {
-            journal.fileDigest = after("file,");
+            read.fileDigest = after("file,");
         } else if (StartsWith(line, "previous,")) {
-            journal.previousDigest = after("previous,");
+            read.previousDigest = after("previous,");
         } else if (StartsWith(line, "disagrees,")) {
-            journal.disagreement = after("disagrees,");
+            read.disagreement = after("disagrees,");
         } else if (StartsWith(line, "base,")) {
-            journal.baseFile += after("base,") + "\r\n";
+            read.base.append(after("base,")).append("\r\n");
+            ++baseLines;
         } else if (StartsWith(line, "round,")) {
-            auto round = ParseHandicapRoundRow(line.substr(6));
-            if (const RoundRowError* bad = std::get_if<RoundRowError>(&round)) {
-                error = "line " + std::to_string(lineNumber) + ": " + bad->message;
-                return std::nullopt;
-            }
-            journal.rounds.push_back(std::get<JournalRound>(round));
+            if (std::string problem = HandicapRowProblem(after("round,")); !problem.empty())
+                return Damaged(fileName, "line " + std::to_string(lineNumber) + ", " + problem);
+            read.rows.emplace_back(after("round,"));
         } else if (!line.empty()) {
-            error = "line " + std::to_string(lineNumber) + " is not understood";
-            return std::nullopt;
+            return Damaged(fileName, "line " + std::to_string(lineNumber) + " is not understood");
         }
     }
-    if (lineNumber == 0) {
-        error = "it is empty";
-        return std::nullopt;
+    if (baseLines != HandicapFileLines || !ReadsAsHandicapFile(read.base))
+        return Damaged(fileName, "its first handicap file cannot be read");
+    if (read.fileDigest.empty() || !IsJournalDigest(read.fileDigest) ||
+        !IsJournalDigest(read.previousDigest))
+        return Damaged(fileName, "the digests of its handicap file are not readable");
+    if (FileResult checked = CheckFirstVersion(read, fileName, dataText); !checked)
+        return checked;
+    content = std::move(read);
+    return FileResult::success();
+}
+
+JournalReading ReadingOf(const PairReading& pair) {
+    JournalReading reading;
+    reading.status = pair.status;
+    reading.reason = pair.problem;
+    reading.journalPath =
+        pair.journalBesideLink.empty() ? pair.journalPath : pair.journalBesideLink;
+    reading.fileRead = pair.dataRead;
+    reading.journalFound = pair.journalFound;
+    // A journal that does not describe its file is used for nothing: it may be another
+    // player's.
+    if (pair.journalUsable())
+        reading.journal = HandicapJournalOf(pair.journal);
+    return reading;
+}
+
+std::vector<std::string> HandicapRows(const std::vector<JournalRound>& rounds) {
+    std::vector<std::string> rows;
+    rows.reserve(rounds.size());
+    for (const JournalRound& round : rounds)
+        rows.push_back(HandicapRoundRow(round));
+    return rows;
+}
+
+ChangeResult Commit(LockedPair& pair, const HandicapState& handicap,
+                    const JournalContent& content) {
+    std::string text;
+    if (FileResult checked = CheckedHandicapFileText(handicap, text); !checked)
+        return ChangeResult::refused(checked.error);
+    return pair.commit(text, content);
+}
+
+} // namespace
+
+const JournalFormat& HandicapJournalFormat() {
+    static const JournalFormat format{JournalTitle,     ".journal",          "handicap journal",
+                                      "handicap file",  ReadsAsHandicapFile, HandicapRowProblem,
+                                      ParseFirstVersion};
+    return format;
+}
+
+std::string HandicapJournalPathFor(const std::string& handicapPath) {
+    return JournalPathFor(handicapPath, HandicapJournalFormat());
+}
+
+HandicapJournal HandicapJournalOf(const JournalContent& content) {
+    HandicapJournal journal;
+    journal.baseFile = content.base;
+    journal.rounds.reserve(content.rows.size());
+    for (const std::string& row : content.rows) {
+        auto parsed = ParseHandicapRoundRow(row);
+        if (const JournalRound* round = std::get_if<JournalRound>(&parsed))
+            journal.rounds.push_back(*round);
     }
     return journal;
 }
 
+JournalReading ReadHandicapJournal(const std::string& handicapPath) {
+    if (handicapPath.empty())
+        return {};
+    return ReadingOf(OpenPair(handicapPath, HandicapJournalFormat()));
+}
+
 JournalReading ReadJournalFor(const HandicapState& handicap) {
-    JournalReading reading;
-    const std::string path = JournalPathFor(handicap.HandicapFileName);
-    std::error_code ignored;
-    if (handicap.HandicapFileName.empty() || !std::filesystem::exists(path, ignored))
-        return reading;
-    std::string content;
-    if (FileResult read = ReadWholeFile(path, content); !read) {
-        reading.status = JournalReading::Status::Unreadable;
-        reading.reason = read.error;
-        return reading;
-    }
-    std::string error;
-    std::optional<HandicapJournal> journal = ParseJournal(content, error);
-    if (!journal) {
-        reading.status = JournalReading::Status::Unreadable;
-        reading.reason = "The journal " + path + " cannot be read: " + error + ".";
-        return reading;
-    }
-    reading.journal = std::move(*journal);
-    // The handicap state is what the handicap file holds (or is about to hold again).
-    std::string digest = ContentDigest(HandicapFileText(handicap));
-    if (!reading.journal.disagreement.empty()) {
-        reading.status = JournalReading::Status::Disagrees;
-        reading.reason = reading.journal.disagreement;
-    } else if (digest == reading.journal.fileDigest) {
-        reading.status = JournalReading::Status::Agrees;
-    } else {
-        reading.status = JournalReading::Status::Disagrees;
-        reading.reason = digest == reading.journal.previousDigest
-                             ? "The last round in the journal never reached the handicap file."
-                             : "The handicap file was changed outside the journal.";
-    }
-    return reading;
+    return ReadHandicapJournal(handicap.HandicapFileName);
 }
 
 HandicapRound EngineRound(const JournalRound& r) {
@@ -162,47 +208,72 @@ std::vector<WhsRound> WhsRoundsOf(const HandicapJournal& journal) {
     return rounds;
 }
 
-namespace {
-
-// Writes the journal first, then the handicap file it names by digest.
-JournaledSave WriteBoth(const HandicapState& handicap, HandicapJournal& journal, bool keepJournal) {
-    JournaledSave saved;
-    if (handicap.HandicapFileName.empty()) {
-        saved.handicapFile = FileResult::failure("No handicap file is open.");
-        return saved;
-    }
-    if (keepJournal) {
-        journal.previousDigest = journal.fileDigest;
-        journal.fileDigest = ContentDigest(HandicapFileText(handicap));
-        saved.journal =
-            WriteFileAtomically(JournalPathFor(handicap.HandicapFileName), JournalText(journal));
-    }
-    saved.handicapFile = SaveHandicapFile(handicap, &saved.handicapFileStamp);
-    return saved;
+FileResult OpenHandicapFile(const std::string& path, HandicapState& handicap, FileStamp* stamp) {
+    PairReading pair = OpenPair(path, HandicapJournalFormat());
+    if (!pair.dataRead)
+        return FileResult::failure(pair.problem);
+    FileResult parsed = ParseHandicapFile(pair.currentData(), path, handicap);
+    if (parsed && stamp)
+        *stamp = StampOf(pair.dataText);
+    return parsed;
 }
 
-} // namespace
-
-JournaledSave AddJournaledRounds(HandicapState& handicap, const std::vector<JournalRound>& rounds,
-                                 std::vector<CountingResult>* results) {
-    JournalReading reading = ReadJournalFor(handicap);
-    HandicapJournal& journal = reading.journal;
-    if (reading.status == JournalReading::Status::Missing)
-        journal.baseFile = HandicapFileText(handicap);
-    else if (reading.status == JournalReading::Status::Disagrees)
-        journal.disagreement = reading.reason;
-    for (const JournalRound& round : rounds) {
-        CountingResult result = AddRound(handicap, EngineRound(round));
-        if (results)
-            results->push_back(result);
-        journal.rounds.push_back(round);
+ChangeResult AddJournaledRounds(HandicapState& handicap, const std::vector<JournalRound>& rounds,
+                                const KnownFile& known, std::vector<CountingResult>* results) {
+    if (handicap.HandicapFileName.empty())
+        return ChangeResult::refused("No handicap file is open.");
+    LockedPair pair(handicap.HandicapFileName, HandicapJournalFormat());
+    if (FileResult opened = pair.open(); !opened)
+        return ChangeResult::refused(opened.error);
+    const ChangeStart start = StartOf(pair.reading(), known);
+    if (start == ChangeStart::AskToReplace)
+        return ChangeResult::fileChanged(handicap.HandicapFileName);
+    HandicapState state;
+    std::string asidePath;
+    if (start == ChangeStart::FromMemory) {
+        if (FileResult aside = pair.setJournalAside(AsideAfterDisagreement, &asidePath); !aside)
+            return ChangeResult::refused(aside.error);
+        state = handicap;
+    } else if (!pair.reading().dataRead) {
+        return ChangeResult::refused(pair.reading().problem);
+    } else if (FileResult parsed =
+                   ParseHandicapFile(pair.reading().dataText, handicap.HandicapFileName, state);
+               !parsed) {
+        return ChangeResult::refused(parsed.error);
     }
-    // A journal that cannot be read is left for the user to look at, never overwritten.
-    bool keepJournal = reading.status != JournalReading::Status::Unreadable;
-    JournaledSave saved = WriteBoth(handicap, journal, keepJournal);
-    if (!keepJournal)
-        saved.journal = FileResult::failure(reading.reason);
-    return saved;
+    const HandicapState before = state;
+    std::vector<CountingResult> counted;
+    for (const JournalRound& round : rounds)
+        counted.push_back(AddRound(state, EngineRound(round)));
+
+    ChangeResult result;
+    if (start == ChangeStart::FileOnly) {
+        std::string text;
+        if (FileResult checked = CheckedHandicapFileText(state, text); !checked)
+            return ChangeResult::refused(checked.error);
+        result = pair.writeDataOnly(text);
+    } else {
+        JournalContent content;
+        if (pair.reading().status == JournalStatus::Matches)
+            content = pair.reading().journal;
+        else
+            content.base = asidePath.empty() ? pair.reading().dataText : HandicapFileText(before);
+        for (std::string& row : HandicapRows(rounds))
+            content.rows.push_back(std::move(row));
+        result = Commit(pair, state, content);
+    }
+    if (!result) {
+        pair.restoreJournal(asidePath);
+        return result;
+    }
+    if (result.notice.empty() && !asidePath.empty())
+        result.notice = "The handicap journal that no longer matched the handicap file was "
+                        "kept as " +
+                        asidePath + "; a new one begins with this round.";
+    handicap = std::move(state);
+    if (results)
+        *results = std::move(counted);
+    return result;
 }
 
 std::optional<HandicapState> ReplayJournal(const HandicapJournal& journal,
@@ -222,27 +293,69 @@ std::optional<HandicapState> ReplayJournal(const HandicapJournal& journal,
     return state;
 }
 
-JournaledSave RewriteJournaledRounds(HandicapState& handicap, std::vector<JournalRound> rounds) {
-    JournalReading reading = ReadJournalFor(handicap);
-    JournaledSave refused;
-    if (!reading.editable()) {
-        std::string why = reading.reason.empty() ? "There is no journal of rounds for " +
-                                                       handicap.HandicapFileName + "."
-                                                 : reading.reason;
-        refused.journal = FileResult::failure(why);
-        refused.handicapFile = FileResult::failure(why);
-        return refused;
-    }
-    HandicapJournal journal = reading.journal;
+ChangeResult RewriteJournaledRounds(HandicapState& handicap,
+                                    const std::vector<JournalRound>& expected,
+                                    std::vector<JournalRound> rounds) {
+    const std::string& path = handicap.HandicapFileName;
+    LockedPair pair(path, HandicapJournalFormat());
+    if (FileResult opened = pair.open(); !opened)
+        return ChangeResult::refused(opened.error);
+    const PairReading& reading = pair.reading();
+    if (reading.status == JournalStatus::NoJournal)
+        return ChangeResult::refused("There is no journal of rounds for " + path + ".");
+    if (reading.status != JournalStatus::Matches)
+        return ChangeResult::refused(reading.problem);
+    HandicapJournal journal = HandicapJournalOf(reading.journal);
+    if (journal.rounds != expected)
+        return ChangeResult::refused("The rounds of " + path +
+                                     " were changed by another copy of Tarnwick meanwhile; "
+                                     "nothing was saved. The history shows them as they are now.");
     journal.rounds = std::move(rounds);
-    std::optional<HandicapState> replayed = ReplayJournal(journal, handicap.HandicapFileName);
-    if (!replayed) {
-        refused.journal = FileResult::failure("The journal's first handicap file cannot be read.");
-        refused.handicapFile = refused.journal;
-        return refused;
+    std::optional<HandicapState> replayed = ReplayJournal(journal, path);
+    if (!replayed)
+        return ChangeResult::refused("The journal's first handicap file cannot be read.");
+    JournalContent content = reading.journal;
+    content.rows = HandicapRows(journal.rounds);
+    ChangeResult result = Commit(pair, *replayed, content);
+    if (result)
+        handicap = std::move(*replayed);
+    return result;
+}
+
+ChangeResult WriteNewHandicapFile(const HandicapState& handicap) {
+    LockedPair pair(handicap.HandicapFileName, HandicapJournalFormat());
+    if (FileResult opened = pair.open(); !opened && pair.reading().dataPath.empty())
+        return ChangeResult::refused(opened.error);
+    std::string asidePath;
+    // The rounds of the file replaced are not this player's rounds.
+    if (FileResult aside = pair.setJournalAside("replaced", &asidePath); !aside)
+        return ChangeResult::refused(aside.error);
+    std::string text;
+    if (FileResult checked = CheckedHandicapFileText(handicap, text); !checked) {
+        pair.restoreJournal(asidePath);
+        return ChangeResult::refused(checked.error);
     }
-    handicap = std::move(*replayed);
-    return WriteBoth(handicap, journal, true);
+    ChangeResult result = pair.writeDataOnly(text);
+    if (!result)
+        pair.restoreJournal(asidePath);
+    return result;
+}
+
+FileResult StartNewHandicapHistory(const std::string& handicapPath, std::string& asidePath) {
+    LockedPair pair(handicapPath, HandicapJournalFormat());
+    if (FileResult opened = pair.open(); !opened)
+        return opened;
+    JournalReading reading = ReadingOf(pair.reading());
+    if (!reading.fileRead)
+        return FileResult::failure(reading.reason);
+    if (reading.status == JournalStatus::NoJournal)
+        return FileResult::failure(handicapPath + " has no handicap journal; a new one begins "
+                                                  "with the next round saved.");
+    if (!reading.canStartNewHistory())
+        return FileResult::failure("The handicap journal of " + handicapPath +
+                                   " matches it and is kept: its rounds can still be corrected.");
+    return pair.setJournalAside(
+        reading.status == JournalStatus::Disagrees ? "disagreed" : "unreadable", &asidePath);
 }
 
 } // namespace core

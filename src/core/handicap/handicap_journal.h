@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/base/atomic_file.h"
-#include "core/base/file_result.h"
+#include "core/base/journal_pair.h"
 #include "core/handicap/handicap_engine.h"
 #include "core/handicap/handicap_state.h"
 #include "core/handicap/whs_index.h"
@@ -12,8 +11,12 @@
 
 // The handicap journal: every round saved into a handicap file, kept in a file beside it
 // ("Smith.hcp.journal"), so that the WHS index can look further back than the 20 rows of
-// the handicap file and a round can be corrected or removed by replaying the rest.
+// the handicap file and a round can be corrected or removed by replaying the rest. It is
+// changed together with the handicap file, the way the round journal is with its course.
 namespace core {
+
+const JournalFormat& HandicapJournalFormat();
+std::string HandicapJournalPathFor(const std::string& handicapPath);
 
 // One round as it was saved.
 struct JournalRound {
@@ -33,45 +36,47 @@ struct HandicapJournal {
     // The handicap file before the first journaled round; replays start from it.
     std::string baseFile;
     std::vector<JournalRound> rounds; // in the order saved
-    // Digests of the handicap file written with the last round and of the one before.
-    std::string fileDigest;
-    std::string previousDigest;
-    // Why the journal no longer matches its handicap file; kept once found.
-    std::string disagreement;
 };
 
-std::string JournalPathFor(const std::string& handicapPath);
-// A digest of a file's bytes, enough to tell two versions apart.
-std::string ContentDigest(const std::string& content);
+// The rounds of a journal that was read (its rows were checked then).
+HandicapJournal HandicapJournalOf(const JournalContent& content);
 
-std::string JournalText(const HandicapJournal& journal);
-// nullopt with `error` set when the text is not a journal.
-std::optional<HandicapJournal> ParseJournal(const std::string& text, std::string& error);
-
-// The journal beside a handicap file, and whether it describes the handicap state.
+// The journal beside a handicap file, and whether it describes the file.
 struct JournalReading {
-    enum class Status { Missing, Agrees, Disagrees, Unreadable };
-    Status status = Status::Missing;
-    HandicapJournal journal;
-    std::string reason; // for Disagrees and Unreadable: one line for the user
-    bool editable() const { return status == Status::Agrees; }
+    JournalStatus status = JournalStatus::NoJournal;
+    HandicapJournal journal; // nothing unless the journal describes the file
+    std::string reason;      // unless NoJournal or Matches: one line for the user
+    std::string journalPath;
+    bool fileRead = false;
+    bool journalFound = false;
+
+    bool editable() const { return status == JournalStatus::Matches; }
+    bool canStartNewHistory() const {
+        return fileRead && journalFound &&
+               (status == JournalStatus::Disagrees || status == JournalStatus::Unreadable);
+    }
 };
 JournalReading ReadJournalFor(const HandicapState& handicap);
+JournalReading ReadHandicapJournal(const std::string& handicapPath);
 
 // The round as the handicap engine takes it.
 HandicapRound EngineRound(const JournalRound& round);
 WhsRound WhsRoundOf(const JournalRound& round);
 std::vector<WhsRound> WhsRoundsOf(const HandicapJournal& journal);
 
-// Adds a round to the handicap state and writes the journal, then the handicap file:
-// a crash between the two leaves a journal whose digest the file does not have.
-struct JournaledSave {
-    FileResult handicapFile;
-    FileResult journal;
-    FileStamp handicapFileStamp; // what the handicap file holds once written
-};
-JournaledSave AddJournaledRounds(HandicapState& handicap, const std::vector<JournalRound>& rounds,
-                                 std::vector<CountingResult>* results = nullptr);
+// Opens a handicap file as its journal has it: a change a crash left half done is
+// finished first.
+FileResult OpenHandicapFile(const std::string& path, HandicapState& handicap,
+                            FileStamp* stamp = nullptr);
+
+// Adds rounds to the handicap file as it is on disk (with rounds another copy of the
+// program saved meanwhile) and to its journal, all or nothing; `handicap` is then the
+// state written. When the journal does not describe the file only the file is written;
+// when that file was also changed since the program read it (`known`), nothing is written
+// until the user chooses to replace it with `handicap` as it is in memory.
+ChangeResult AddJournaledRounds(HandicapState& handicap, const std::vector<JournalRound>& rounds,
+                                const KnownFile& known = {},
+                                std::vector<CountingResult>* results = nullptr);
 
 // The handicap state of the journal's base with its rounds added in the order saved.
 // `oldIndexes`, when given, gets the slope-system differential and index after each round.
@@ -83,8 +88,19 @@ std::optional<HandicapState> ReplayJournal(const HandicapJournal& journal,
                                            const std::string& handicapFileName,
                                            std::vector<EngineStep>* steps = nullptr);
 
-// Replaces the journal's rounds (after a correction or removal), replays them and
-// rewrites the journal and the handicap file. Refused when the journal disagrees.
-JournaledSave RewriteJournaledRounds(HandicapState& handicap, std::vector<JournalRound> rounds);
+// Replaces the journal's rounds, which must still be `expected` (after a correction or a
+// removal), replays them and writes both files. Refused unless the journal describes
+// the handicap file.
+ChangeResult RewriteJournaledRounds(HandicapState& handicap,
+                                    const std::vector<JournalRound>& expected,
+                                    std::vector<JournalRound> rounds);
+
+// A new handicap file written over an old one starts without rounds: the old file's
+// journal is first kept aside ("<journal>.replaced-DATE").
+ChangeResult WriteNewHandicapFile(const HandicapState& handicap);
+
+// Sets aside a journal that does not describe its handicap file, or cannot be read, so
+// that a new history begins with the next round saved; `asidePath` gets its new name.
+FileResult StartNewHandicapHistory(const std::string& handicapPath, std::string& asidePath);
 
 } // namespace core

@@ -1,110 +1,222 @@
 #include "core/rounds/round_history.h"
 
-#include <filesystem>
+#include "core/rounds/round_csv.h"
+
+#include <optional>
 
 namespace core {
 namespace {
 
-FileResult NotEditable(const RoundHistory& history) {
-    if (history.status == HistoryStatus::NoJournal)
-        return FileResult::failure(history.coursePath + " has no journaled rounds.");
-    return FileResult::failure(history.problem);
+const std::string AsideAfterDisagreement = "disagreed";
+
+ChangeResult Refused(const FileResult& result) {
+    return ChangeResult::refused(result.error);
 }
 
-// Folds `rounds` again from the base and writes both files.
-FileResult ReplaceRounds(CourseState& course, const RoundHistory& history,
-                         std::vector<TypedRound> rounds, FileStamp* stamp) {
-    RoundJournal journal = history.journal;
-    journal.rounds = std::move(rounds);
+FileResult CourseOnDisk(const PairReading& pair, CourseState& course) {
+    if (!pair.dataRead)
+        return FileResult::failure(pair.problem);
+    return ParseCourseFile(pair.dataText, pair.dataPath, course);
+}
+
+// Where a change from a window starts: the course on disk, or the one in memory when the
+// user chose to replace a file changed behind the program's back; the journal that did
+// not describe that file is then set aside, and a new one begins.
+struct Beginning {
+    ChangeStart start = ChangeStart::OnDisk;
+    CourseState course;
+    std::string asidePath;
+};
+
+FileResult Begin(LockedPair& pair, const CourseState& inMemory, const KnownFile& known,
+                 Beginning& beginning) {
+    beginning.start = StartOf(pair.reading(), known);
+    if (beginning.start == ChangeStart::FromMemory) {
+        if (FileResult aside = pair.setJournalAside(AsideAfterDisagreement, &beginning.asidePath);
+            !aside)
+            return aside;
+        beginning.course = inMemory;
+        beginning.course.CourseFileName = pair.reading().dataPath;
+        beginning.start = ChangeStart::OnDisk;
+        return FileResult::success();
+    }
+    if (beginning.start == ChangeStart::AskToReplace)
+        return FileResult::success();
+    return CourseOnDisk(pair.reading(), beginning.course);
+}
+
+std::string AsideNotice(const std::string& asidePath) {
+    if (asidePath.empty())
+        return {};
+    return "The round journal that no longer matched the course file was kept as " + asidePath +
+           "; a new one begins with this change.";
+}
+
+// The journal a change adds to: the one on disk when it describes the file, otherwise a
+// new one that starts from `baseText`.
+JournalContent JournalToExtend(const PairReading& pair, const std::string& baseText) {
+    if (pair.status == JournalStatus::Matches)
+        return pair.journal;
+    JournalContent content;
+    content.base = baseText;
+    return content;
+}
+
+ChangeResult Commit(LockedPair& pair, const CourseState& course, CourseFileKind kind,
+                    const JournalContent& content) {
+    std::string text;
+    if (FileResult checked = CheckedCourseFileText(course, kind, text); !checked)
+        return Refused(checked);
+    return pair.commit(text, content);
+}
+
+ChangeResult WriteOnly(LockedPair& pair, const CourseState& course, CourseFileKind kind) {
+    std::string text;
+    if (FileResult checked = CheckedCourseFileText(course, kind, text); !checked)
+        return Refused(checked);
+    return pair.writeDataOnly(text);
+}
+
+// The pair opened for changing journaled rounds, which it must hold.
+FileResult OpenJournaled(LockedPair& pair) {
+    if (FileResult opened = pair.open(); !opened)
+        return opened;
+    const PairReading& reading = pair.reading();
+    if (reading.status == JournalStatus::NoJournal)
+        return FileResult::failure(reading.dataPath + " has no journaled rounds.");
+    if (reading.status != JournalStatus::Matches)
+        return FileResult::failure(reading.problem);
+    return FileResult::success();
+}
+
+// Folds `rounds` again from the base, with the course itself as `course` has it, and
+// writes both files.
+ChangeResult ReplaceRounds(LockedPair& pair, const CourseState& course,
+                           const std::vector<TypedRound>& rounds, CourseState& saved) {
+    RoundJournal journal = RoundJournalOf(pair.reading().journal);
+    journal.rounds = rounds;
     CourseState rebuilt;
     if (FileResult folded = RebuildCourse(course, journal, rebuilt); !folded)
-        return folded;
-    if (FileResult written =
-            CommitCourseAndJournal(rebuilt, journal, history, CourseFileKind::Rewrite, stamp);
-        !written)
-        return written;
-    course = std::move(rebuilt);
-    return FileResult::success();
+        return Refused(folded);
+    JournalContent content = pair.reading().journal;
+    content.rows = RoundRows(rounds);
+    ChangeResult result = Commit(pair, rebuilt, CourseFileKind::Rewrite, content);
+    if (result)
+        saved = std::move(rebuilt);
+    return result;
+}
+
+// The round at `index` must still be the one the user chose.
+FileResult StillThere(const PairReading& pair, const std::vector<TypedRound>& rounds, size_t index,
+                      const TypedRound& expected) {
+    if (index < rounds.size() && rounds[index] == expected)
+        return FileResult::success();
+    return FileResult::failure("The rounds of " + pair.dataPath +
+                               " were changed by another copy of Tarnwick meanwhile; nothing "
+                               "was saved. The history shows them as they are now.");
+}
+
+ChangeResult ChangeOneRound(CourseState& course, size_t index, const TypedRound& expected,
+                            const std::optional<TypedRound>& replacement) {
+    LockedPair pair(course.CourseFileName, RoundJournalFormat());
+    if (FileResult opened = OpenJournaled(pair); !opened)
+        return Refused(opened);
+    std::vector<TypedRound> rounds = RoundJournalOf(pair.reading().journal).rounds;
+    if (FileResult there = StillThere(pair.reading(), rounds, index, expected); !there)
+        return Refused(there);
+    if (replacement)
+        rounds[index] = *replacement;
+    else
+        rounds.erase(rounds.begin() + static_cast<std::ptrdiff_t>(index));
+    CourseState onDisk;
+    if (FileResult read = CourseOnDisk(pair.reading(), onDisk); !read)
+        return Refused(read);
+    return ReplaceRounds(pair, onDisk, rounds, course);
 }
 
 } // namespace
 
-FileResult SaveCourseWithRound(const CourseState& before, CourseState& after,
-                               const TypedRound& round, FileStamp* stamp) {
-    RoundHistory history = LoadRoundHistory(after.CourseFileName);
-    if (history.status == HistoryStatus::Interrupted) {
-        CourseState finished;
-        if (FinishInterruptedChange(after.CourseFileName, finished)) {
-            SaveRound(finished, round, [](int) { return true; });
-            after = std::move(finished);
-            history = LoadRoundHistory(after.CourseFileName);
-        }
-    }
-    if (history.status != HistoryStatus::Matches && history.status != HistoryStatus::NoJournal)
-        return WriteCourseFile(after, CourseFileKind::Rewrite, stamp);
-    RoundJournal journal = history.journal;
-    if (history.status == HistoryStatus::NoJournal)
-        journal = RoundJournal{before, {}, {}, {}};
-    journal.rounds.push_back(round);
-    return CommitCourseAndJournal(after, std::move(journal), history, CourseFileKind::Rewrite,
-                                  stamp);
+FileResult OpenCourseFile(const std::string& path, CourseState& course, FileStamp* stamp) {
+    PairReading pair = OpenPair(path, RoundJournalFormat());
+    if (!pair.dataRead)
+        return FileResult::failure(pair.problem);
+    FileResult parsed = ParseCourseFile(pair.currentData(), path, course);
+    if (parsed && stamp)
+        *stamp = StampOf(pair.dataText);
+    return parsed;
 }
 
-FileResult AddRounds(CourseState& course, const std::vector<TypedRound>& rounds) {
-    RoundHistory history = LoadRoundHistory(course.CourseFileName);
-    if (history.status == HistoryStatus::Interrupted) {
-        if (FileResult finished = FinishInterruptedChange(course.CourseFileName, course); !finished)
-            return finished;
-        history = LoadRoundHistory(course.CourseFileName);
+ChangeResult SaveCourseWithRound(const CourseState& inMemory, const TypedRound& round,
+                                 const KnownFile& known, CourseState& saved) {
+    LockedPair pair(inMemory.CourseFileName, RoundJournalFormat());
+    if (FileResult opened = pair.open(); !opened)
+        return Refused(opened);
+    Beginning beginning;
+    if (FileResult begun = Begin(pair, inMemory, known, beginning); !begun)
+        return Refused(begun);
+    if (beginning.start == ChangeStart::AskToReplace)
+        return ChangeResult::fileChanged(inMemory.CourseFileName);
+    CourseState after = beginning.course;
+    if (SaveRound(after, round, [](int) { return true; }).status != SaveStatus::Saved)
+        return ChangeResult::refused("The round has a hole without a score.");
+    ChangeResult result;
+    if (beginning.start == ChangeStart::FileOnly) {
+        result = WriteOnly(pair, after, CourseFileKind::Rewrite);
+    } else {
+        const std::string base =
+            pair.reading().status == JournalStatus::NoJournal && beginning.asidePath.empty()
+                ? pair.reading().dataText
+                : CourseFileText(beginning.course, CourseFileKind::Rewrite);
+        JournalContent content = JournalToExtend(pair.reading(), base);
+        content.rows.push_back(RoundCsvRow(round));
+        result = Commit(pair, after, CourseFileKind::Rewrite, content);
     }
-    if (!history.editable())
-        return NotEditable(history);
-    RoundJournal journal = history.journal;
-    if (history.status == HistoryStatus::NoJournal)
-        journal = RoundJournal{course, {}, {}, {}};
-    CourseState folded = course;
+    if (!result) {
+        pair.restoreJournal(beginning.asidePath);
+        return result;
+    }
+    if (result.notice.empty())
+        result.notice = AsideNotice(beginning.asidePath);
+    saved = std::move(after);
+    return result;
+}
+
+ChangeResult AddRounds(CourseState& course, const std::vector<TypedRound>& rounds) {
+    LockedPair pair(course.CourseFileName, RoundJournalFormat());
+    if (FileResult opened = pair.open(); !opened)
+        return Refused(opened);
+    const PairReading& reading = pair.reading();
+    if (reading.status != JournalStatus::Matches && reading.status != JournalStatus::NoJournal)
+        return ChangeResult::refused(reading.problem);
+    CourseState onDisk;
+    if (FileResult read = CourseOnDisk(reading, onDisk); !read)
+        return Refused(read);
+    CourseState folded = onDisk;
     for (size_t i = 0; i < rounds.size(); ++i) {
         const std::string which = "Round " + std::to_string(i + 1);
-        if (rounds[i].RoundFairways > static_cast<float>(course.FairwaysPerRound))
-            return FileResult::failure(which + " has more fairways than the " +
-                                       std::to_string(course.FairwaysPerRound) +
-                                       " this course has.");
+        if (rounds[i].RoundFairways > static_cast<float>(onDisk.FairwaysPerRound))
+            return ChangeResult::refused(which + " has more fairways than the " +
+                                         std::to_string(onDisk.FairwaysPerRound) +
+                                         " this course has.");
         if (SaveRound(folded, rounds[i], [](int) { return true; }).status != SaveStatus::Saved)
-            return FileResult::failure(which + " has a hole without a score.");
-        journal.rounds.push_back(rounds[i]);
+            return ChangeResult::refused(which + " has a hole without a score.");
     }
-    if (FileResult written = CommitCourseAndJournal(folded, std::move(journal), history); !written)
-        return written;
-    course = std::move(folded);
-    return FileResult::success();
+    JournalContent content = JournalToExtend(reading, reading.dataText);
+    for (std::string& row : RoundRows(rounds))
+        content.rows.push_back(std::move(row));
+    ChangeResult result = Commit(pair, folded, CourseFileKind::Rewrite, content);
+    if (result)
+        course = std::move(folded);
+    return result;
 }
 
-FileResult CorrectRound(CourseState& course, size_t index, const TypedRound& round,
-                        FileStamp* stamp) {
-    RoundHistory history = LoadRoundHistory(course.CourseFileName);
-    if (history.status != HistoryStatus::Matches)
-        return NotEditable(history);
-    if (index >= history.journal.rounds.size())
-        return FileResult::failure("That round is no longer in the journal.");
-    std::vector<TypedRound> rounds = history.journal.rounds;
-    rounds[index] = round;
-    return ReplaceRounds(course, history, std::move(rounds), stamp);
+ChangeResult CorrectRound(CourseState& course, size_t index, const TypedRound& expected,
+                          const TypedRound& round) {
+    return ChangeOneRound(course, index, expected, round);
 }
 
-FileResult RemoveRound(CourseState& course, size_t index, FileStamp* stamp) {
-    RoundHistory history = LoadRoundHistory(course.CourseFileName);
-    if (history.status != HistoryStatus::Matches)
-        return NotEditable(history);
-    if (index >= history.journal.rounds.size())
-        return FileResult::failure("That round is no longer in the journal.");
-    std::vector<TypedRound> rounds = history.journal.rounds;
-    rounds.erase(rounds.begin() + static_cast<std::ptrdiff_t>(index));
-    return ReplaceRounds(course, history, std::move(rounds), stamp);
-}
-
-bool HasEditableRounds(const std::string& coursePath) {
-    RoundHistory history = LoadRoundHistory(coursePath);
-    return history.status == HistoryStatus::Matches && !history.journal.rounds.empty();
+ChangeResult RemoveRound(CourseState& course, size_t index, const TypedRound& expected) {
+    return ChangeOneRound(course, index, expected, std::nullopt);
 }
 
 int RoundsToFoldAgain(const CourseState& course) {
@@ -119,51 +231,82 @@ int RoundsToFoldAgain(const CourseState& course) {
     return static_cast<int>(history.journal.rounds.size());
 }
 
-FileResult RebuildWithHoleData(CourseState& course, FileStamp* stamp) {
-    RoundHistory history = LoadRoundHistory(course.CourseFileName);
-    if (history.status != HistoryStatus::Matches)
-        return NotEditable(history);
-    return ReplaceRounds(course, history, history.journal.rounds, stamp);
+ChangeResult RebuildWithHoleData(CourseState& course) {
+    LockedPair pair(course.CourseFileName, RoundJournalFormat());
+    if (FileResult opened = OpenJournaled(pair); !opened)
+        return Refused(opened);
+    return ReplaceRounds(pair, course, RoundJournalOf(pair.reading().journal).rounds, course);
 }
 
-FileResult WriteCourseKeepingJournal(const CourseState& course, CourseFileKind kind,
-                                     FileStamp* stamp) {
-    RoundHistory history = LoadRoundHistory(course.CourseFileName);
-    if (history.status != HistoryStatus::Matches)
-        return WriteCourseFile(course, kind, stamp);
-    return CommitCourseAndJournal(course, history.journal, history, kind, stamp);
+ChangeResult SaveCourseEdit(CourseState& course, const KnownFile& known) {
+    LockedPair pair(course.CourseFileName, RoundJournalFormat());
+    if (FileResult opened = pair.open(); !opened)
+        return Refused(opened);
+    Beginning beginning;
+    if (FileResult begun = Begin(pair, course, known, beginning); !begun)
+        return Refused(begun);
+    if (beginning.start == ChangeStart::AskToReplace)
+        return ChangeResult::fileChanged(course.CourseFileName);
+    CourseState edited = CourseWithStatisticsOf(beginning.course, course);
+    const CourseFileKind kind =
+        edited.GamesRecorded == 0 ? CourseFileKind::EditedWithoutRounds : CourseFileKind::Rewrite;
+    // An edit starts no journal; one that describes the file goes on describing it.
+    ChangeResult result = pair.reading().status == JournalStatus::Matches
+                              ? Commit(pair, edited, kind, pair.reading().journal)
+                              : WriteOnly(pair, edited, kind);
+    if (!result) {
+        pair.restoreJournal(beginning.asidePath);
+        return result;
+    }
+    if (result.notice.empty())
+        result.notice = AsideNotice(beginning.asidePath);
+    course = std::move(edited);
+    return result;
 }
 
-FileResult SetAsideRoundJournal(const std::string& coursePath) {
-    const std::string journal = RoundJournalPathFor(coursePath);
-    std::error_code error;
-    if (!std::filesystem::exists(journal, error))
-        return FileResult::success();
-    std::filesystem::rename(journal, journal + ".replaced", error);
-    if (error)
-        return FileResult::failure(journal + " could not be set aside: " + error.message() + ".");
-    return FileResult::success();
+ChangeResult WriteNewCourseFile(const CourseState& course) {
+    LockedPair pair(course.CourseFileName, RoundJournalFormat());
+    if (FileResult opened = pair.open(); !opened && pair.reading().dataPath.empty())
+        return Refused(opened);
+    std::string asidePath;
+    // The rounds of the file replaced are not this course's rounds.
+    if (FileResult aside = pair.setJournalAside("replaced", &asidePath); !aside)
+        return Refused(aside);
+    ChangeResult result = WriteOnly(pair, course, CourseFileKind::NewCourse);
+    if (!result)
+        pair.restoreJournal(asidePath);
+    return result;
 }
 
 FileResult FinishInterruptedChange(const std::string& coursePath, CourseState& course,
                                    FileStamp* stamp) {
-    RoundHistory history = LoadRoundHistory(coursePath);
-    if (history.status != HistoryStatus::Interrupted)
-        return NotEditable(history);
-    CourseState onDisk;
-    if (FileResult parsed = ParseCourseFile(history.courseText, coursePath, onDisk); !parsed)
-        return parsed;
-    CourseState rebuilt;
-    if (FileResult folded = RebuildCourse(onDisk, history.journal, rebuilt); !folded)
-        return folded;
-    if (CourseDigest(CourseFileText(rebuilt, CourseFileKind::Rewrite)) !=
-        history.journal.courseDigest)
-        return FileResult::failure("The interrupted change cannot be finished: the rounds do "
-                                   "not give the course file it was writing.");
-    if (FileResult written = WriteCourseFile(rebuilt, CourseFileKind::Rewrite, stamp); !written)
-        return written;
-    course = std::move(rebuilt);
+    LockedPair pair(coursePath, RoundJournalFormat());
+    if (FileResult opened = pair.open(); !opened)
+        return opened;
+    CourseState finished;
+    if (FileResult read = CourseOnDisk(pair.reading(), finished); !read)
+        return read;
+    if (stamp)
+        *stamp = StampOf(pair.reading().dataText);
+    course = std::move(finished);
     return FileResult::success();
+}
+
+FileResult StartNewRoundHistory(const std::string& coursePath, std::string& asidePath) {
+    LockedPair pair(coursePath, RoundJournalFormat());
+    if (FileResult opened = pair.open(); !opened)
+        return opened;
+    RoundHistory history = RoundHistoryOf(pair.reading());
+    if (!history.courseRead)
+        return FileResult::failure(history.problem);
+    if (history.status == HistoryStatus::NoJournal)
+        return FileResult::failure(coursePath + " has no round journal; a new one begins with "
+                                                "the next round saved.");
+    if (!history.canStartNewHistory())
+        return FileResult::failure("The round journal of " + coursePath +
+                                   " matches it and is kept: its rounds can still be corrected.");
+    return pair.setJournalAside(
+        history.status == HistoryStatus::Disagrees ? "disagreed" : "unreadable", &asidePath);
 }
 
 } // namespace core

@@ -1,21 +1,18 @@
 #include "core/rounds/round_journal.h"
 
-#include "core/base/atomic_file.h"
 #include "core/base/number_text.h"
 #include "core/base/record_encoding.h"
 #include "core/rounds/round_csv.h"
 
-#include <cinttypes>
-#include <cstdio>
-#include <filesystem>
 #include <variant>
 
 namespace core {
 namespace {
 
 constexpr std::string_view JournalTitle = "Tarnwick round journal";
-constexpr int JournalVersion = 1;
+constexpr int EarlierVersion = 1;
 constexpr int CourseFileLines = 69;
+constexpr size_t CountDigits = 9;
 
 // Splits off the first `count` lines (each ended by CR LF) of `text`.
 bool TakeLines(std::string_view& text, int count, std::string_view& taken) {
@@ -35,9 +32,122 @@ FileResult Damaged(const std::string& fileName, std::string_view why) {
     return FileResult::failure(fileName + " is damaged: " + std::string(why) + ".");
 }
 
-// Identity and hole data are the course's own; what a round adds comes from the base.
-CourseState WithCourseOf(const CourseState& base, const CourseState& course) {
-    CourseState c = base;
+bool ReadsAsCourseFile(const std::string& text) {
+    CourseState course;
+    return ParseCourseFile(text, "", course).ok;
+}
+
+std::string RoundRowProblem(std::string_view row) {
+    auto parsed = ParseRoundCsvRow(row);
+    if (const std::string* problem = std::get_if<std::string>(&parsed))
+        return *problem;
+    return {};
+}
+
+// An earlier journal named its course file by digest only. When that file is still the
+// one the last change was replacing, the course file it was writing is made again from
+// the rounds; a change of the course itself (a new name, new pars) cannot be, and is
+// then left to the user.
+std::string RebuiltTarget(const JournalContent& content, const std::string& dataText) {
+    CourseState onDisk;
+    if (JournalDigest(dataText) != content.previousDigest || !ParseCourseFile(dataText, "", onDisk))
+        return {};
+    CourseState rebuilt;
+    if (!RebuildCourse(onDisk, RoundJournalOf(content), rebuilt))
+        return {};
+    for (CourseFileKind kind : {CourseFileKind::Rewrite, CourseFileKind::EditedWithoutRounds}) {
+        std::string text = CourseFileText(rebuilt, kind);
+        if (JournalDigest(text) == content.fileDigest)
+            return text;
+    }
+    return {};
+}
+
+// The journal of the first version: CR LF lines, the course file's digests, the base as
+// 69 course-file lines, the number of rounds and one line per round.
+FileResult ParseFirstVersion(std::string_view text, const std::string& fileName,
+                             const std::string& dataText, JournalContent& content) {
+    std::string_view head;
+    if (!TakeLines(text, 2, head))
+        return FileResult::failure(fileName + " is not a round journal.");
+    RecordReader reader(head, fileName);
+    if (reader.text("title") != JournalTitle || reader.failed())
+        return FileResult::failure(fileName + " is not a round journal.");
+    if (reader.integer("version") != EarlierVersion)
+        return FileResult::failure(fileName + " was written by a newer version of Tarnwick.");
+    JournalContent read;
+    read.fileDigest = reader.text("course digest");
+    read.previousDigest = reader.text("previous digest");
+    if (reader.failed())
+        return FileResult::failure(reader.error());
+    if (read.fileDigest.empty() || !IsJournalDigest(read.fileDigest) ||
+        !IsJournalDigest(read.previousDigest))
+        return Damaged(fileName, "the digests of its course file are not readable");
+
+    std::string_view baseText;
+    if (!TakeLines(text, CourseFileLines, baseText))
+        return Damaged(fileName, "it ends before its rounds");
+    read.base = baseText;
+    if (!ReadsAsCourseFile(read.base))
+        return Damaged(fileName, "its first course file cannot be read");
+
+    std::string_view countLine;
+    size_t count = 0;
+    if (!TakeLines(text, 1, countLine) ||
+        !ReadBoundedCount(countLine.substr(0, countLine.size() - 2), CountDigits, count))
+        return Damaged(fileName, "the number of rounds is missing");
+    for (size_t i = 0; i < count; ++i) {
+        std::string_view line;
+        if (!TakeLines(text, 1, line))
+            return Damaged(fileName, "it ends after " + std::to_string(i) + " of " +
+                                         std::to_string(count) + " rounds");
+        line.remove_suffix(2);
+        if (std::string problem = RoundRowProblem(line); !problem.empty())
+            return Damaged(fileName, "round " + std::to_string(i + 1) + ", " + problem);
+        read.rows.emplace_back(line);
+    }
+    if (!text.empty())
+        return Damaged(fileName, "it goes on after its last round");
+    read.file = RebuiltTarget(read, dataText);
+    content = std::move(read);
+    return FileResult::success();
+}
+
+} // namespace
+
+const JournalFormat& RoundJournalFormat() {
+    static const JournalFormat format{JournalTitle,     ".rounds",         "round journal",
+                                      "course file",    ReadsAsCourseFile, RoundRowProblem,
+                                      ParseFirstVersion};
+    return format;
+}
+
+std::string RoundJournalPathFor(const std::string& coursePath) {
+    return JournalPathFor(coursePath, RoundJournalFormat());
+}
+
+RoundJournal RoundJournalOf(const JournalContent& content) {
+    RoundJournal journal;
+    ParseCourseFile(content.base, "", journal.base);
+    journal.rounds.reserve(content.rows.size());
+    for (const std::string& row : content.rows) {
+        auto parsed = ParseRoundCsvRow(row);
+        if (const TypedRound* round = std::get_if<TypedRound>(&parsed))
+            journal.rounds.push_back(*round);
+    }
+    return journal;
+}
+
+std::vector<std::string> RoundRows(const std::vector<TypedRound>& rounds) {
+    std::vector<std::string> rows;
+    rows.reserve(rounds.size());
+    for (const TypedRound& round : rounds)
+        rows.push_back(RoundCsvRow(round));
+    return rows;
+}
+
+CourseState CourseWithStatisticsOf(const CourseState& statistics, const CourseState& course) {
+    CourseState c = statistics;
     c.CourseFileName = course.CourseFileName;
     c.PlayerName = course.PlayerName;
     c.CourseName = course.CourseName;
@@ -52,86 +162,9 @@ CourseState WithCourseOf(const CourseState& base, const CourseState& course) {
     return c;
 }
 
-} // namespace
-
-std::string RoundJournalPathFor(const std::string& coursePath) {
-    return coursePath + ".rounds";
-}
-
-std::string CourseDigest(std::string_view courseText) {
-    // 64-bit FNV-1a: enough to tell one version of a small file from another.
-    std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned char byte : courseText) {
-        hash ^= byte;
-        hash *= 1099511628211ull;
-    }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016" PRIx64, hash);
-    return text;
-}
-
-std::string RoundJournalText(const RoundJournal& journal) {
-    RecordWriter header;
-    header.text(JournalTitle).number(JournalVersion).endLine();
-    header.text(journal.courseDigest).text(journal.previousDigest).endLine();
-    std::string text = header.content();
-    text += CourseFileText(journal.base, CourseFileKind::Rewrite);
-    text += std::to_string(journal.rounds.size()) + "\r\n";
-    for (const TypedRound& round : journal.rounds)
-        text += RoundCsvRow(round) + "\r\n";
-    return text;
-}
-
-FileResult ParseRoundJournal(std::string_view text, const std::string& fileName,
-                             RoundJournal& journal) {
-    std::string_view head;
-    if (!TakeLines(text, 2, head))
-        return Damaged(fileName, "it ends before its rounds");
-    RecordReader reader(head, fileName);
-    RoundJournal parsed;
-    if (reader.text("title") != JournalTitle || reader.failed())
-        return FileResult::failure(fileName + " is not a round journal.");
-    if (reader.integer("version") != JournalVersion)
-        return FileResult::failure(fileName + " was written by a newer version of Tarnwick.");
-    parsed.courseDigest = reader.text("course digest");
-    parsed.previousDigest = reader.text("previous digest");
-    if (reader.failed())
-        return FileResult::failure(reader.error());
-
-    std::string_view baseText;
-    if (!TakeLines(text, CourseFileLines, baseText))
-        return Damaged(fileName, "it ends before its rounds");
-    if (FileResult base = ParseCourseFile(std::string(baseText), fileName, parsed.base); !base)
-        return base;
-
-    std::string_view countLine;
-    if (!TakeLines(text, 1, countLine))
-        return Damaged(fileName, "the number of rounds is missing");
-    countLine.remove_suffix(2);
-    size_t count = 0;
-    if (countLine.empty() || countLine.find_first_not_of("0123456789") != std::string_view::npos)
-        return Damaged(fileName, "the number of rounds is missing");
-    count = std::stoul(std::string(countLine));
-    for (size_t i = 0; i < count; ++i) {
-        std::string_view line;
-        if (!TakeLines(text, 1, line))
-            return Damaged(fileName, "it ends after " + std::to_string(i) + " of " +
-                                         std::to_string(count) + " rounds");
-        line.remove_suffix(2);
-        auto row = ParseRoundCsvRow(line);
-        if (auto* problem = std::get_if<std::string>(&row))
-            return Damaged(fileName, "round " + std::to_string(i + 1) + ", " + *problem);
-        parsed.rounds.push_back(std::get<TypedRound>(row));
-    }
-    if (!text.empty())
-        return Damaged(fileName, "it goes on after its last round");
-    journal = std::move(parsed);
-    return FileResult::success();
-}
-
 FileResult RebuildCourse(const CourseState& course, const RoundJournal& journal,
                          CourseState& rebuilt) {
-    CourseState c = WithCourseOf(journal.base, course);
+    CourseState c = CourseWithStatisticsOf(journal.base, course);
     for (size_t i = 0; i < journal.rounds.size(); ++i) {
         SaveOutcome outcome = SaveRound(c, journal.rounds[i], [](int) { return true; });
         if (outcome.status != SaveStatus::Saved)
@@ -143,73 +176,33 @@ FileResult RebuildCourse(const CourseState& course, const RoundJournal& journal,
 }
 
 int RoundHistory::earlierRounds() const {
-    if (status == HistoryStatus::NoJournal || status == HistoryStatus::Unreadable) {
-        CourseState course;
-        if (ParseCourseFile(courseText, coursePath, course))
-            return RoundToWhole(course.GamesRecorded);
-        return 0;
-    }
-    return RoundToWhole(journal.base.GamesRecorded);
+    if (status == HistoryStatus::Matches || status == HistoryStatus::Interrupted)
+        return RoundToWhole(journal.base.GamesRecorded);
+    CourseState course;
+    if (ParseCourseFile(courseText, coursePath, course))
+        return RoundToWhole(course.GamesRecorded);
+    return 0;
 }
 
-RoundHistory LoadRoundHistory(const std::string& coursePath) {
+RoundHistory RoundHistoryOf(const PairReading& pair) {
     RoundHistory history;
-    history.coursePath = coursePath;
-    if (FileResult read = ReadWholeFile(coursePath, history.courseText); !read) {
-        history.courseText.clear();
-        history.status = HistoryStatus::Unreadable;
-        history.problem = read.error;
-        return history;
-    }
-    const std::string journalPath = RoundJournalPathFor(coursePath);
-    std::error_code ignored;
-    if (!std::filesystem::exists(journalPath, ignored))
-        return history;
-    if (FileResult read = ReadWholeFile(journalPath, history.journalText); !read) {
-        history.status = HistoryStatus::Unreadable;
-        history.problem = read.error;
-        return history;
-    }
-    if (FileResult parsed = ParseRoundJournal(history.journalText, journalPath, history.journal);
-        !parsed) {
-        history.status = HistoryStatus::Unreadable;
-        history.problem = parsed.error;
-        return history;
-    }
-    const std::string digest = CourseDigest(history.courseText);
-    if (digest == history.journal.courseDigest) {
-        history.status = HistoryStatus::Matches;
-    } else if (digest == history.journal.previousDigest) {
-        history.status = HistoryStatus::Interrupted;
-        history.problem = "The last change to these rounds was interrupted before the course "
-                          "file was written.";
-    } else {
-        history.status = HistoryStatus::Disagrees;
-        history.problem = "The course file has been changed outside this history (edited "
-                          "elsewhere or restored from a copy).";
-    }
+    history.status = pair.status;
+    history.coursePath = pair.dataPath;
+    history.courseText = pair.dataRead ? pair.currentData() : std::string();
+    history.journalPath =
+        pair.journalBesideLink.empty() ? pair.journalPath : pair.journalBesideLink;
+    history.problem = pair.problem;
+    history.courseRead = pair.dataRead;
+    history.journalFound = pair.journalFound;
+    // A journal that does not describe its file is used for nothing: its rounds may be
+    // another course's.
+    if (pair.journalUsable())
+        history.journal = RoundJournalOf(pair.journal);
     return history;
 }
 
-FileResult CommitCourseAndJournal(const CourseState& course, RoundJournal journal,
-                                  const RoundHistory& onDisk, CourseFileKind kind,
-                                  FileStamp* stamp) {
-    journal.previousDigest = CourseDigest(onDisk.courseText);
-    journal.courseDigest = CourseDigest(CourseFileText(course, kind));
-    const std::string journalPath = RoundJournalPathFor(course.CourseFileName);
-    if (FileResult written = WriteFileAtomically(journalPath, RoundJournalText(journal)); !written)
-        return written;
-    FileResult written = WriteCourseFile(course, kind, stamp);
-    if (!written) {
-        // Nothing changed after all: the journal goes back to what it was.
-        if (onDisk.journalText.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove(journalPath, ignored);
-        } else {
-            WriteFileAtomically(journalPath, onDisk.journalText);
-        }
-    }
-    return written;
+RoundHistory LoadRoundHistory(const std::string& coursePath) {
+    return RoundHistoryOf(OpenPair(coursePath, RoundJournalFormat()));
 }
 
 } // namespace core

@@ -33,8 +33,12 @@ std::string EarlierRoundsText(int earlierRounds) {
 std::string ReadOnlyText(const RoundHistory& history) {
     if (history.editable())
         return {};
-    return history.problem + " The rounds can be looked at, printed and exported, but not "
-                             "corrected or removed.";
+    if (history.status == HistoryStatus::Interrupted)
+        return history.problem + " The rounds can be looked at, printed and exported, but not "
+                                 "corrected or removed until the change is finished.";
+    if (history.canStartNewHistory())
+        return history.problem + " " + std::string(NewHistoryAdvice);
+    return history.problem;
 }
 
 } // namespace core

@@ -21,7 +21,7 @@ std::vector<RoundListRow> RoundListNewestFirst(const CourseState& course,
 // The line about rounds in the totals that the history cannot list; empty when none.
 std::string EarlierRoundsText(int earlierRounds);
 
-// Why the rounds can be looked at but not changed; empty when they can be changed.
+// Why the rounds cannot be changed (and perhaps not shown); empty when they can be.
 std::string ReadOnlyText(const RoundHistory& history);
 
 inline constexpr std::string_view HandicapNoteText =

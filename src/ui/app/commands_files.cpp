@@ -5,6 +5,8 @@
 #include "core/app/recent_files.h"
 #include "core/files/course_file.h"
 #include "core/handicap/handicap_file.h"
+#include "core/handicap/handicap_journal.h"
+#include "core/rounds/round_history.h"
 #include "ui/app/confirmation.h"
 #include "ui/app/qt_text.h"
 #include "ui/files/course_edit_window.h"
@@ -52,7 +54,7 @@ bool MainWindow::openCourseFile(const QString& path, bool menuVariant) {
     // Read into a fresh course first, so a bad file leaves the open course as it was.
     core::CourseState loaded;
     core::FileStamp stamp;
-    core::FileResult read = core::LoadCourseFile(PathForCore(path), loaded, &stamp);
+    core::FileResult read = core::OpenCourseFile(PathForCore(path), loaded, &stamp);
     if (!read) {
         forgetRecentFile(CourseKind, path);
         context_.platform.messages.beep();
@@ -87,7 +89,7 @@ void MainWindow::openHandicapCommand(bool menuVariant) {
 bool MainWindow::openHandicapFile(const QString& path, bool menuVariant) {
     core::HandicapState loaded;
     core::FileStamp stamp;
-    core::FileResult read = core::LoadHandicapFile(PathForCore(path), loaded, &stamp);
+    core::FileResult read = core::OpenHandicapFile(PathForCore(path), loaded, &stamp);
     if (!read) {
         forgetRecentFile(HandicapKind, path);
         context_.platform.messages.beep();

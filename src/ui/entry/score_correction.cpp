@@ -5,6 +5,7 @@
 #include "ui/app/confirmation.h"
 #include "ui/app/qt_text.h"
 #include "ui/entry/score_entry_window.h"
+#include "ui/files/file_change_question.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@ using platform::MessageIcon;
 
 void ScoreEntryWindow::startCorrection(size_t index, const core::TypedRound& round) {
     correcting_ = index;
+    correctedRound_ = round;
     setWindowTitle("Correct a Score -  " + PathFromCore(context_.state.course.CourseFileName));
     context_.state.entry.EntryDate = round.EntryDate;
     showEntryDate();
@@ -56,8 +58,8 @@ void ScoreEntryWindow::saveCorrection() {
     core::SaveOutcome outcome = checkAndFold(scratch);
     if (outcome.status != core::SaveStatus::Saved)
         return;
-    core::FileResult written = core::CorrectRound(context_.state.course, *correcting_, round_,
-                                                  &context_.state.courseFileStamp);
+    core::ChangeResult written =
+        core::CorrectRound(context_.state.course, *correcting_, correctedRound_, round_);
     if (!written) {
         messages.beep();
         messages.show("This correction has not been saved." + LineBreak + LineBreak +
@@ -66,6 +68,8 @@ void ScoreEntryWindow::saveCorrection() {
                       "Course File Error", MessageIcon::Critical);
         return;
     }
+    context_.state.courseFileStamp = written.stamp;
+    ShowChangeNotice(context_, written, "Correct a Score");
     savedRound_ = round_;
     savedFigures_ = outcome.figures;
     typedUnsaved_ = false;

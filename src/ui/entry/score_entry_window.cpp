@@ -407,16 +407,18 @@ void ScoreEntryWindow::save() {
     if (outcome.status != core::SaveStatus::Saved)
         return;
 
-    // Another program may have written rounds into the file meanwhile: the user keeps
-    // them or overwrites them, and keeping them is like a failed write.
-    if (!MayReplaceFile(context_, course.CourseFileName, context_.state.courseFileStamp)) {
-        course = before;
-        return;
-    }
-    core::FileResult written =
-        core::SaveCourseWithRound(before, course, round_, &context_.state.courseFileStamp);
+    // Rounds another copy of the program saved meanwhile are kept: the round goes on top
+    // of the file as it is on disk.
+    core::CourseState saved;
+    core::ChangeResult written = ChangeAskingFirst(
+        context_, before.CourseFileName, core::RoundJournalPathFor(before.CourseFileName),
+        context_.state.courseFileStamp, [&](const core::KnownFile& known) {
+            return core::SaveCourseWithRound(before, round_, known, saved);
+        });
     if (!written) {
         course = before;
+        if (written.askToReplace)
+            return; // the user keeps the file on disk: nothing is saved
         messages.beep();
         messages.show("This round has not been saved." + LineBreak + LineBreak +
                           ToQString(written.error) + LineBreak + LineBreak +
@@ -425,6 +427,9 @@ void ScoreEntryWindow::save() {
                       "Course File Error", MessageIcon::Critical);
         return;
     }
+    course = std::move(saved);
+    context_.state.courseFileStamp = written.stamp;
+    ShowChangeNotice(context_, written, "Round Saved");
 
     savedRound_ = round_;
     savedFigures_ = outcome.figures;
@@ -571,7 +576,7 @@ void ScoreEntryWindow::handOverToHandicap() {
             // Read into a fresh state, so that a bad file leaves the handicap as it was.
             core::HandicapState loaded;
             core::FileStamp stamp;
-            core::FileResult read = core::LoadHandicapFile(PathForCore(*path), loaded, &stamp);
+            core::FileResult read = core::OpenHandicapFile(PathForCore(*path), loaded, &stamp);
             if (!read) {
                 context_.platform.messages.beep();
                 context_.platform.messages.show("Unable to open this handicap file." + LineBreak +

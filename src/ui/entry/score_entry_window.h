@@ -81,6 +81,7 @@ private:
     std::optional<size_t> correcting_; // the journaled round being corrected
     // A box was typed into while the card could still be saved.
     bool typedUnsaved_ = false;
+    core::TypedRound correctedRound_;  // as it was saved
 
     std::array<QLineEdit*, 19> scoreBoxes_{}; // 1-based
     std::array<QLineEdit*, 19> puttBoxes_{};  // 1-based

@@ -5,6 +5,7 @@
 #include "ui/app/confirmation.h"
 #include "ui/app/qt_text.h"
 #include "ui/files/course_edit_window.h"
+#include "ui/files/file_change_question.h"
 
 namespace ui {
 
@@ -23,7 +24,8 @@ CourseEditWindow::FoldAgain CourseEditWindow::offerToFoldRoundsAgain() {
                       "Rebuild Statistics", platform::MessageIcon::Question,
                       platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
         return FoldAgain::NotDone;
-    core::FileResult rebuilt = core::RebuildWithHoleData(course, &context_.state.courseFileStamp);
+    core::CourseState rebuiltCourse = course;
+    core::ChangeResult rebuilt = core::RebuildWithHoleData(rebuiltCourse);
     if (!rebuilt) {
         messages.beep();
         messages.show("Unable to save the course file." + LineBreak + LineBreak +
@@ -31,6 +33,9 @@ CourseEditWindow::FoldAgain CourseEditWindow::offerToFoldRoundsAgain() {
                       "Course File Error", platform::MessageIcon::Critical);
         return FoldAgain::Failed;
     }
+    course = std::move(rebuiltCourse);
+    context_.state.courseFileStamp = rebuilt.stamp;
+    ShowChangeNotice(context_, rebuilt, "Rebuild Statistics");
     Confirm(context_, confirmation_,
             QString("Statistics of %1 rebuilt and saved in %2.")
                 .arg(which, PathFromCore(core::FileNameOf(course.CourseFileName))));

@@ -172,7 +172,7 @@ void CourseEditWindow::load() {
     // The file is read whole or not at all: if it cannot be read, the course open
     // before stays as it was.
     core::CourseState loaded;
-    if (core::FileResult read = core::LoadCourseFile(context_.state.course.CourseFileName, loaded,
+    if (core::FileResult read = core::OpenCourseFile(context_.state.course.CourseFileName, loaded,
                                                      &context_.state.courseFileStamp);
         read) {
         context_.state.course = std::move(loaded);
@@ -216,8 +216,6 @@ bool CourseEditWindow::save() {
         box->setFocus();
         return false;
     }
-    if (!MayReplaceFile(context_, course.CourseFileName, context_.state.courseFileStamp))
-        return false;
     core::ComputeLengthClasses(course);
     switch (offerToFoldRoundsAgain()) {
     case FoldAgain::Written:
@@ -229,14 +227,23 @@ bool CourseEditWindow::save() {
     case FoldAgain::NotDone:
         break;
     }
-    if (core::FileResult result = core::SaveEditedCourse(course, &context_.state.courseFileStamp);
-        !result) {
+    core::CourseState edited = course;
+    core::ChangeResult result = ChangeAskingFirst(
+        context_, course.CourseFileName, core::RoundJournalPathFor(course.CourseFileName),
+        context_.state.courseFileStamp,
+        [&](const core::KnownFile& known) { return core::SaveEditedCourse(edited, known); });
+    if (!result) {
+        if (result.askToReplace)
+            return false; // the user keeps the file on disk
         messages.beep();
         messages.show("Unable to save the course file." + LineBreak + LineBreak +
                           ToQString(result.error),
                       "Course File Error", MessageIcon::Critical);
         return false;
     }
+    course = std::move(edited);
+    context_.state.courseFileStamp = result.stamp;
+    ShowChangeNotice(context_, result, "Edit Course Specifications");
     session_->saved(course);
     Confirm(context_, confirmation_,
             "Saved in " + PathFromCore(core::FileNameOf(course.CourseFileName)) + ".");

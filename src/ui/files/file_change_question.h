@@ -1,16 +1,25 @@
 #pragma once
 
-#include "core/base/atomic_file.h"
+#include "core/base/journal_pair.h"
 #include "ui/app/app_context.h"
 
+#include <functional>
 #include <string>
 
 namespace ui {
 
-// Before a data file is rewritten: when another program has changed it since this
-// program last read or wrote it, asks whether to replace it anyway. True: write it;
-// false: the user keeps the file on disk and nothing may be written.
-bool MayReplaceFile(const AppContext& context, const std::string& path,
-                    const core::FileStamp& stamp);
+// Runs a change to a data file. When the file was changed behind the program's back and
+// its journal no longer describes it, the change writes nothing and this asks whether to
+// replace the file with what the program holds; on Yes the change runs again, the old
+// journal being kept aside. On No the result still says nothing was saved, and
+// `askToReplace` tells that the user chose so: no error is to be shown then.
+core::ChangeResult
+ChangeAskingFirst(const AppContext& context, const std::string& dataPath,
+                  const std::string& journalPath, const core::FileStamp& stamp,
+                  const std::function<core::ChangeResult(const core::KnownFile&)>& change);
+
+// Shows what a saved change has more to say (a journal kept aside, a change finished later).
+void ShowChangeNotice(const AppContext& context, const core::ChangeResult& result,
+                      const QString& title);
 
 } // namespace ui

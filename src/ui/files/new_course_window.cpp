@@ -254,21 +254,19 @@ void NewCourseWindow::save() {
 
     core::CourseState written = core::CourseWithoutStatistics(course_);
     written.CourseFileName = PathForCore(*path);
-    core::FileStamp stamp;
-    if (core::FileResult result =
-            core::WriteCourseFile(written, core::CourseFileKind::NewCourse, &stamp);
-        !result) {
+    // The rounds of a course file replaced by this one are not this course's rounds: its
+    // journal is kept aside.
+    core::ChangeResult result = core::WriteNewCourseFile(written);
+    if (!result) {
         messages.beep();
         messages.show("Unable to save the new course file." + LineBreak + LineBreak +
                           ToQString(result.error),
                       "Course File Error", MessageIcon::Critical);
         return;
     }
-    // The rounds of a course file replaced by this one are not this course's rounds.
-    core::SetAsideRoundJournal(written.CourseFileName);
     course_ = written;
     context_.state.course = written;
-    context_.state.courseFileStamp = stamp;
+    context_.state.courseFileStamp = result.stamp;
     emit courseWritten();
 
     if (messages.show("Do you wish to Set up a Another Course.", "", MessageIcon::Question,

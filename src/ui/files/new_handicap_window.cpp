@@ -3,6 +3,7 @@
 #include "core/app/open_files_summary.h"
 #include "core/base/number_text.h"
 #include "core/handicap/handicap_file.h"
+#include "core/handicap/handicap_journal.h"
 #include "platform/picture_box.h"
 #include "ui/app/confirmation.h"
 #include "ui/app/controls.h"
@@ -117,8 +118,9 @@ void NewHandicapWindow::save() {
     if (core::ReadNumber(ToCore(slope_->text())) == 0)
         created.HomeSlope = 0;
     core::ClearHandicapRounds(created);
-    core::FileStamp stamp;
-    if (core::FileResult result = core::SaveHandicapFile(created, &stamp); !result) {
+    // The journal of a file replaced here is another history: it is kept aside.
+    core::ChangeResult result = core::WriteNewHandicapFile(created);
+    if (!result) {
         messages.beep();
         messages.show("Unable to create the handicap file." + LineBreak + LineBreak +
                           ToQString(result.error),
@@ -127,7 +129,7 @@ void NewHandicapWindow::save() {
     }
     handicap_ = created;
     context_.state.handicap = created;
-    context_.state.handicapFileStamp = stamp;
+    context_.state.handicapFileStamp = result.stamp;
     createdAFile_ = true;
     Confirm(context_, nullptr,
             "Handicap file " + PathFromCore(core::FileNameOf(created.HandicapFileName)) +

@@ -59,18 +59,22 @@ HandicapHistoryWindow::HandicapHistoryWindow(AppContext& context, QWidget* paren
     correct_->setObjectName("CorrectRound");
     remove_ = new QPushButton("Remove", this);
     remove_->setObjectName("RemoveRound");
+    newHistory_ = new QPushButton("Start a New History", this);
+    newHistory_->setObjectName("NewHistory");
     auto* chart = new QPushButton("Chart", this);
     chart->setObjectName("IndexChart");
     auto* close = new QPushButton("Close", this);
     close->setObjectName("CloseHistory");
     buttons->addWidget(correct_);
     buttons->addWidget(remove_);
+    buttons->addWidget(newHistory_);
     buttons->addWidget(chart);
     buttons->addStretch();
     buttons->addWidget(close);
     layout->addLayout(buttons);
     connect(correct_, &QPushButton::clicked, this, &HandicapHistoryWindow::askCorrection);
     connect(remove_, &QPushButton::clicked, this, &HandicapHistoryWindow::askRemoval);
+    connect(newHistory_, &QPushButton::clicked, this, &HandicapHistoryWindow::startNewHistory);
     connect(chart, &QPushButton::clicked, this, &HandicapHistoryWindow::showChart);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     fill();
@@ -106,32 +110,62 @@ void HandicapHistoryWindow::fill() {
     correct_->setEnabled(editable);
     remove_->setEnabled(editable);
     QString why;
-    if (journal_.status == core::JournalReading::Status::Missing)
+    if (journal_.status == core::JournalStatus::NoJournal)
         why = "No round has been saved into this handicap file's journal yet.";
+    else if (journal_.canStartNewHistory())
+        why = ToQString(journal_.reason) + " " + ToQString(std::string(core::NewHistoryAdvice));
     else if (!journal_.editable())
         why = ToQString(journal_.reason) + " The history can be read but not changed.";
     reason_->setText(why);
     reason_->setVisible(!why.isEmpty());
+    newHistory_->setVisible(journal_.canStartNewHistory());
 }
 
 bool HandicapHistoryWindow::rewrite(std::vector<core::JournalRound> rounds) {
     core::HandicapState& handicap = context_.state.handicap;
-    if (!MayReplaceFile(context_, handicap.HandicapFileName, context_.state.handicapFileStamp))
-        return false;
-    core::JournaledSave saved = core::RewriteJournaledRounds(handicap, std::move(rounds));
-    if (saved.handicapFile)
-        context_.state.handicapFileStamp = saved.handicapFileStamp;
-    bool ok = saved.journal && saved.handicapFile;
-    if (!ok) {
+    // The rounds as listed: a change made meanwhile by another copy is not overwritten.
+    core::ChangeResult saved =
+        core::RewriteJournaledRounds(handicap, journal_.journal.rounds, std::move(rounds));
+    if (!saved) {
         context_.platform.messages.beep();
-        context_.platform.messages.show(
-            "The change could not be saved." + LineBreak + LineBreak +
-                ToQString(!saved.journal ? saved.journal.error : saved.handicapFile.error),
-            "Handicap History", platform::MessageIcon::Critical);
+        context_.platform.messages.show("The change could not be saved." + LineBreak + LineBreak +
+                                            ToQString(saved.error),
+                                        "Handicap History", platform::MessageIcon::Critical);
+    } else {
+        context_.state.handicapFileStamp = saved.stamp;
+        ShowChangeNotice(context_, saved, "Handicap History");
     }
     fill();
     emit roundsChanged();
-    return ok;
+    return saved.ok;
+}
+
+void HandicapHistoryWindow::startNewHistory() {
+    auto& messages = context_.platform.messages;
+    const std::string& path = context_.state.handicap.HandicapFileName;
+    if (messages.show(ToQString(journal_.reason) + LineBreak + LineBreak +
+                          "Keep the handicap journal " + PathFromCore(journal_.journalPath) +
+                          " aside and begin a new history with the next round you save?" +
+                          LineBreak + LineBreak +
+                          "The handicap file stays as it is; the WHS index starts again from "
+                          "the rounds saved from now on.",
+                      "Start a New History", platform::MessageIcon::Question,
+                      platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
+        return;
+    std::string asidePath;
+    core::FileResult started = core::StartNewHandicapHistory(path, asidePath);
+    if (!started) {
+        messages.beep();
+        messages.show(ToQString(started.error), "Start a New History",
+                      platform::MessageIcon::Critical);
+    } else {
+        messages.show("The handicap journal was kept as " + PathFromCore(asidePath) + "." +
+                          LineBreak + LineBreak +
+                          "A new history begins with the next round you save.",
+                      "Start a New History", platform::MessageIcon::Information);
+    }
+    fill();
+    emit roundsChanged();
 }
 
 bool HandicapHistoryWindow::correctRound(int row, const core::RoundEditTexts& texts) {

@@ -27,6 +27,8 @@ public:
     bool removeRound(int row);
     void showChart();
     void fill();
+    // Keeps aside a journal that does not describe the handicap file, after asking.
+    void startNewHistory();
 
     QTableWidget* table() const { return table_; }
 
@@ -46,6 +48,7 @@ private:
     QLabel* reason_ = nullptr;
     QPushButton* correct_ = nullptr;
     QPushButton* remove_ = nullptr;
+    QPushButton* newHistory_ = nullptr;
 };
 
 } // namespace ui

@@ -500,36 +500,34 @@ void HandicapWindow::saveRound() {
         return;
     }
     core::HandicapState& handicap = context_.state.handicap;
-    // Rounds another program wrote into the file meanwhile are kept unless the user
-    // chooses to overwrite them; keeping them stores nothing here.
-    if (!handicap.HandicapFileName.empty() &&
-        !MayReplaceFile(context_, handicap.HandicapFileName, context_.state.handicapFileStamp))
-        return;
+    // All or nothing: the round goes into the handicap file as it is on disk (rounds
+    // another copy of the program saved meanwhile are kept) and into its journal.
+    const core::JournalRound journalRound = core::JournalRoundOf(round, entry);
+    core::HandicapState saved;
     std::vector<core::CountingResult> results;
-    core::JournaledSave saved =
-        core::AddJournaledRounds(handicap, {core::JournalRoundOf(round, entry)}, &results);
+    core::ChangeResult written = ChangeAskingFirst(
+        context_, handicap.HandicapFileName,
+        core::HandicapJournalPathFor(handicap.HandicapFileName), context_.state.handicapFileStamp,
+        [&](const core::KnownFile& known) {
+            saved = handicap;
+            return core::AddJournaledRounds(saved, {journalRound}, known, &results);
+        });
+    if (!written) {
+        if (!written.askToReplace) // on No the user keeps the file on disk
+            reportFailedSave(ToQString(written.error));
+        return;
+    }
+    handicap = std::move(saved);
+    context_.state.handicapFileStamp = written.stamp;
     // The handed-over WHS score belongs to that one round.
     entry.PendingWhsAdjustedScore = 0;
 
     counting_->setText(ToQString(core::SignedText(results.at(0).counting)));
     highest_->setText(ToQString(core::SignedText(results.at(0).highest)));
     showHandicaps(core::CourseHandicapMoment::AfterSave);
-
-    if (saved.handicapFile) {
-        context_.state.handicapFileStamp = saved.handicapFileStamp;
-        Confirm(context_, confirmation_,
-                "Round saved in " + PathFromCore(core::FileNameOf(handicap.HandicapFileName)) +
-                    ".");
-    }
-    if (!saved.handicapFile) {
-        reportFailedSave(ToQString(saved.handicapFile.error));
-    } else if (!saved.journal) {
-        context_.platform.messages.show(
-            "The round was saved, but not in the journal of rounds beside the handicap file." +
-                LineBreak + LineBreak + ToQString(saved.journal.error) + LineBreak + LineBreak +
-                "The WHS index does not include this round.",
-            "Handicap Journal Not Saved", platform::MessageIcon::Exclamation);
-    }
+    ShowChangeNotice(context_, written, "Handicap Saved");
+    Confirm(context_, confirmation_,
+            "Round saved in " + PathFromCore(core::FileNameOf(handicap.HandicapFileName)) + ".");
 
     refreshHandicapGrid();
     showWhsFigures();
@@ -540,13 +538,12 @@ void HandicapWindow::saveRound() {
 }
 
 void HandicapWindow::reportFailedSave(const QString& reason) {
-    // The round is in the table and counts; the next saved round writes the whole file
-    // again, this one with it.
+    // Nothing was kept: the round can be saved again once the problem is put right.
     context_.platform.messages.beep();
     context_.platform.messages.show(
-        "The round was added, but the handicap file could not be saved." + LineBreak + LineBreak +
-            reason + LineBreak + LineBreak +
-            "The file will be written again with the next round you save.",
+        "This round has not been saved." + LineBreak + LineBreak + reason + LineBreak + LineBreak +
+            "The handicap is as it was before this round. Correct the problem and click Save "
+            "Differential again.",
         "Handicap File Not Saved", platform::MessageIcon::Critical);
 }
 

@@ -8,6 +8,7 @@
 #include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 #include "ui/entry/score_entry_window.h"
+#include "ui/files/file_change_question.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -70,13 +71,15 @@ RoundHistoryWindow::RoundHistoryWindow(AppContext& context, QWidget* parent)
     exportButton_ = button("ExportButton", "Export Rounds...", &RoundHistoryWindow::exportRounds);
     finishButton_ =
         button("FinishButton", "Finish Change", &RoundHistoryWindow::finishInterruptedChange);
+    newHistoryButton_ =
+        button("NewHistoryButton", "Start a New History", &RoundHistoryWindow::startNewHistory);
     auto* closeButton = new QPushButton("Close", this);
     closeButton->setObjectName("CloseButton");
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b :
-         {scorecardButton_, correctButton_, removeButton_, exportButton_, finishButton_})
+    for (QPushButton* b : {scorecardButton_, correctButton_, removeButton_, exportButton_,
+                           finishButton_, newHistoryButton_})
         buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(closeButton);
@@ -119,6 +122,7 @@ void RoundHistoryWindow::reload() {
     readOnlyLabel_->setText(readOnly);
     readOnlyLabel_->setVisible(!readOnly.isEmpty());
     finishButton_->setVisible(history_.status == core::HistoryStatus::Interrupted);
+    newHistoryButton_->setVisible(history_.canStartNewHistory());
     updateButtons();
 }
 
@@ -182,13 +186,16 @@ void RoundHistoryWindow::removeRound() {
                       "Remove Round", MessageIcon::Question,
                       MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
         return;
-    core::FileResult removed =
-        core::RemoveRound(context_.state.course, *index, &context_.state.courseFileStamp);
+    core::ChangeResult removed =
+        core::RemoveRound(context_.state.course, *index, history_.journal.rounds[*index]);
     if (!removed) {
         messages.beep();
         messages.show("The round has not been removed." + LineBreak + LineBreak +
                           ToQString(removed.error),
                       "Course File Error", MessageIcon::Critical);
+    } else {
+        context_.state.courseFileStamp = removed.stamp;
+        ShowChangeNotice(context_, removed, "Remove Round");
     }
     reload();
     if (removed)
@@ -235,6 +242,31 @@ void RoundHistoryWindow::finishInterruptedChange() {
     reload();
     if (result)
         emit courseChanged();
+}
+
+void RoundHistoryWindow::startNewHistory() {
+    auto& messages = context_.platform.messages;
+    const std::string journal = history_.journalPath;
+    if (messages.show(ToQString(history_.problem) + LineBreak + LineBreak +
+                          "Keep the round journal " + PathFromCore(journal) +
+                          " aside and begin a new history with the next round you save?" +
+                          LineBreak + LineBreak +
+                          "The course file and its statistics stay as they are.",
+                      "Start a New History", MessageIcon::Question,
+                      MessageButtons::YesNo) != MessageAnswer::Yes)
+        return;
+    std::string asidePath;
+    core::FileResult started =
+        core::StartNewRoundHistory(context_.state.course.CourseFileName, asidePath);
+    if (!started) {
+        messages.beep();
+        messages.show(ToQString(started.error), "Start a New History", MessageIcon::Critical);
+    } else {
+        messages.show("The round journal was kept as " + PathFromCore(asidePath) + "." + LineBreak +
+                          LineBreak + "A new history begins with the next round you save.",
+                      "Start a New History", MessageIcon::Information);
+    }
+    reload();
 }
 
 } // namespace ui

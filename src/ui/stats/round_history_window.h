@@ -30,6 +30,7 @@ public:
     void removeRound();
     void exportRounds();
     void finishInterruptedChange();
+    void startNewHistory();
 
 signals:
     // The course statistics were folded again and rewritten.
@@ -52,6 +53,7 @@ private:
     QPushButton* removeButton_ = nullptr;
     QPushButton* exportButton_ = nullptr;
     QPushButton* finishButton_ = nullptr;
+    QPushButton* newHistoryButton_ = nullptr;
 };
 
 } // namespace ui

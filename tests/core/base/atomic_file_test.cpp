@@ -206,45 +206,4 @@ TEST(AtomicFile, WhatCannotBeADataFileIsRefusedBeforeItIsRead) {
     }
 }
 
-TEST(AtomicFile, ChangesMadeBehindTheProgramsBackAreNoticed) {
-    TempFolder folder;
-    const std::string path = folder.file("home.crs");
-    const std::string original = "1,2,3\r\n";
-    struct Case {
-        const char* what;
-        void (*change)(const std::string& path);
-        bool unchanged;
-    } cases[] = {
-        {"nothing", [](const std::string&) {}, true},
-        {"same bytes written again by another program",
-         [](const std::string& p) { WriteBytes(p, "1,2,3\r\n"); }, true},
-        {"replaced by a copy with the same bytes",
-         [](const std::string& p) {
-             WriteBytes(p + ".new", "1,2,3\r\n");
-             std::filesystem::rename(p + ".new", p);
-         },
-         true},
-        {"same size, other bytes", [](const std::string& p) { WriteBytes(p, "1,2,4\r\n"); }, false},
-        {"a round appended", [](const std::string& p) { WriteBytes(p, "1,2,3\r\n4\r\n"); }, false},
-        {"shortened", [](const std::string& p) { WriteBytes(p, "1,2"); }, false},
-        {"deleted", [](const std::string& p) { std::filesystem::remove(p); }, false},
-    };
-    for (const Case& k : cases) {
-        WriteBytes(path, original);
-        std::string content;
-        core::FileStamp stamp;
-        ASSERT_TRUE(core::ReadWholeFile(path, content, core::MaxDataFileSize, &stamp).ok);
-        k.change(path);
-        EXPECT_EQ(core::FileUnchangedSince(path, stamp), k.unchanged) << k.what;
-    }
-    // What the program wrote itself is what the file holds afterwards.
-    core::FileStamp written;
-    ASSERT_TRUE(core::WriteFileAtomically(path, "new content", &written).ok);
-    EXPECT_TRUE(core::FileUnchangedSince(path, written));
-    WriteBytes(path, "other content");
-    EXPECT_FALSE(core::FileUnchangedSince(path, written));
-    // A file never read has nothing to lose.
-    EXPECT_TRUE(core::FileUnchangedSince(path, core::FileStamp{}));
-}
-
 } // namespace

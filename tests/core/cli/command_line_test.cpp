@@ -34,7 +34,7 @@ TEST(CommandLine, HelpNamesEveryWayToStartTheProgram) {
     }
     const std::string usage = core::UsageText();
     for (const char* part : {"Usage: tarnwick [FILE.crs | FILE.hcp]\n", "--report", "--pdf OUT.pdf",
-                             "--help", "--version", "--exit-when-shown"})
+                             "--help", "--version", "--exit-when-shown", "--new-history"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 

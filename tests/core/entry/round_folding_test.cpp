@@ -225,9 +225,16 @@ TEST(RoundFolding, FractionalSandShotsWriteTheSameFileKeptOpenOrReopened) {
     }
     EXPECT_NEAR(kept.BunkerShotTotal, 22.4, 1e-5);
 
-    core::RoundJournal reread;
-    ASSERT_TRUE(
-        core::ParseRoundJournal(core::RoundJournalText(journal), "kept.crs.rounds", reread));
+    // Through the journal's own text, as the rounds are read back to be folded again.
+    core::JournalContent content;
+    content.file = file_fixtures::ReadBytes(keptPath);
+    content.base = core::CourseFileText(journal.base, core::CourseFileKind::Rewrite);
+    content.rows = core::RoundRows(journal.rounds);
+    core::JournalContent decoded;
+    ASSERT_TRUE(core::DecodeJournal(core::RoundJournalFormat(),
+                                    core::EncodeJournal(core::RoundJournalFormat(), content),
+                                    "kept.crs.rounds", content.file, decoded));
+    const core::RoundJournal reread = core::RoundJournalOf(decoded);
     core::CourseState folded;
     ASSERT_TRUE(core::RebuildCourse(kept, reread, folded));
     EXPECT_EQ(core::CourseFileText(folded, core::CourseFileKind::Rewrite),

@@ -217,12 +217,12 @@ TEST(CourseFile, LoadingAndWritingTellWhatTheFileHolds) {
     core::CourseState c;
     core::FileStamp read;
     ASSERT_TRUE(core::LoadCourseFile(path, c, &read).ok);
-    EXPECT_TRUE(core::FileUnchangedSince(path, read));
+    EXPECT_EQ(read, core::StampOf(ReadBytes(path)));
     c.GamesRecorded = 4;
     core::FileStamp written;
     ASSERT_TRUE(core::WriteCourseFile(c, core::CourseFileKind::Rewrite, &written).ok);
-    EXPECT_FALSE(core::FileUnchangedSince(path, read));
-    EXPECT_TRUE(core::FileUnchangedSince(path, written));
+    EXPECT_NE(read, core::StampOf(ReadBytes(path)));
+    EXPECT_EQ(written, core::StampOf(ReadBytes(path)));
 }
 
 TEST(CourseFile, TheReservedLinesTellTheWritersApart) {

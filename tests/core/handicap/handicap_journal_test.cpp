@@ -68,16 +68,15 @@ TEST_F(HandicapJournalTest, SavingWritesBothFilesAndLeavesTheHandicapFileAsBefor
     rounds[3].grossScore = 84;
     rounds[5].whsAdjustedScore = 79;
     for (const JournalRound& r : rounds) {
-        core::JournaledSave saved = core::AddJournaledRounds(h, {r});
-        ASSERT_TRUE(saved.handicapFile) << saved.handicapFile.error;
-        ASSERT_TRUE(saved.journal) << saved.journal.error;
+        core::ChangeResult saved = core::AddJournaledRounds(h, {r});
+        ASSERT_TRUE(saved) << saved.error;
     }
     // The 24-line file holds exactly what the engine alone would have written.
     EXPECT_EQ(ReadBytes(path), core::HandicapFileText(EngineOnly(rounds)));
     core::HandicapState loaded;
     ASSERT_TRUE(core::LoadHandicapFile(path, loaded));
     JournalReading reading = core::ReadJournalFor(loaded);
-    EXPECT_EQ(reading.status, JournalReading::Status::Agrees);
+    EXPECT_EQ(reading.status, core::JournalStatus::Matches);
     EXPECT_EQ(reading.journal.rounds, rounds);
 }
 
@@ -87,12 +86,12 @@ TEST_F(HandicapJournalTest, AFileWithoutJournalOpensAsBeforeAndKeepsItsRounds) {
     for (const JournalRound& r : before)
         core::AddRound(h, core::EngineRound(r));
     ASSERT_TRUE(core::SaveHandicapFile(h));
-    EXPECT_EQ(core::ReadJournalFor(h).status, JournalReading::Status::Missing);
+    EXPECT_EQ(core::ReadJournalFor(h).status, core::JournalStatus::NoJournal);
 
     std::vector<JournalRound> after = {Played(Day + 30, 78), Played(Day + 31, 90)};
-    ASSERT_TRUE(core::AddJournaledRounds(h, after).handicapFile);
+    ASSERT_TRUE(core::AddJournaledRounds(h, after));
     JournalReading reading = core::ReadJournalFor(h);
-    ASSERT_EQ(reading.status, JournalReading::Status::Agrees);
+    ASSERT_EQ(reading.status, core::JournalStatus::Matches);
     EXPECT_EQ(reading.journal.rounds, after); // the WHS starts from the journaled rounds
     // Replayed from the file as it was, the journal gives the file as it is.
     std::optional<core::HandicapState> replayed = core::ReplayJournal(reading.journal, path);
@@ -104,13 +103,12 @@ TEST_F(HandicapJournalTest, AFileWithoutJournalOpensAsBeforeAndKeepsItsRounds) {
 TEST_F(HandicapJournalTest, RemovingOrCorrectingARoundReplaysTheRest) {
     core::HandicapState h = NewFile();
     std::vector<JournalRound> rounds = Season(8);
-    ASSERT_TRUE(core::AddJournaledRounds(h, rounds).handicapFile);
+    ASSERT_TRUE(core::AddJournaledRounds(h, rounds));
 
     std::vector<JournalRound> removed = rounds;
     removed.erase(removed.begin() + 2);
-    core::JournaledSave saved = core::RewriteJournaledRounds(h, removed);
-    ASSERT_TRUE(saved.handicapFile) << saved.handicapFile.error;
-    ASSERT_TRUE(saved.journal) << saved.journal.error;
+    core::ChangeResult saved = core::RewriteJournaledRounds(h, rounds, removed);
+    ASSERT_TRUE(saved) << saved.error;
     EXPECT_EQ(h, EngineOnly(removed));
     EXPECT_EQ(ReadBytes(path), core::HandicapFileText(EngineOnly(removed)));
     EXPECT_EQ(h.RoundCount, 7);
@@ -118,60 +116,58 @@ TEST_F(HandicapJournalTest, RemovingOrCorrectingARoundReplaysTheRest) {
     std::vector<JournalRound> corrected = removed;
     corrected[0].adjustedScore = 70;
     corrected[0].whsAdjustedScore = 70;
-    ASSERT_TRUE(core::RewriteJournaledRounds(h, corrected).handicapFile);
+    ASSERT_TRUE(core::RewriteJournaledRounds(h, removed, corrected));
     EXPECT_EQ(h, EngineOnly(corrected));
     JournalReading reading = core::ReadJournalFor(h);
-    EXPECT_EQ(reading.status, JournalReading::Status::Agrees);
+    EXPECT_EQ(reading.status, core::JournalStatus::Matches);
     EXPECT_EQ(reading.journal.rounds, corrected);
+    // A list that is no longer the journal's (another copy changed it) changes nothing.
+    const std::string before = ReadBytes(path);
+    core::ChangeResult stale = core::RewriteJournaledRounds(h, removed, Season(2));
+    EXPECT_FALSE(stale);
+    EXPECT_NE(stale.error.find("changed by another copy of Tarnwick"), std::string::npos);
+    EXPECT_EQ(ReadBytes(path), before);
 }
 
-TEST_F(HandicapJournalTest, ACrashBetweenTheTwoWritesIsFoundOnOpening) {
+TEST_F(HandicapJournalTest, AFileChangedBehindTheJournalIsNoLongerJournaled) {
     core::HandicapState h = NewFile();
-    ASSERT_TRUE(core::AddJournaledRounds(h, Season(3)).handicapFile);
-    std::string fileBefore = ReadBytes(path);
-    ASSERT_TRUE(core::AddJournaledRounds(h, {Played(Day + 40, 85)}).handicapFile);
-    // The journal reached the disk, the handicap file did not.
-    WriteBytes(path, fileBefore);
-
-    core::HandicapState opened;
-    ASSERT_TRUE(core::LoadHandicapFile(path, opened));
-    JournalReading reading = core::ReadJournalFor(opened);
-    EXPECT_EQ(reading.status, JournalReading::Status::Disagrees);
-    EXPECT_EQ(reading.reason, "The last round in the journal never reached the handicap file.");
-    EXPECT_FALSE(reading.editable());
-
-    // Edits are refused and nothing is written.
-    std::string journalBytes = ReadBytes(core::JournalPathFor(path));
-    core::JournaledSave refused = core::RewriteJournaledRounds(opened, Season(2));
-    EXPECT_FALSE(refused.handicapFile);
-    EXPECT_EQ(ReadBytes(path), fileBefore);
-    EXPECT_EQ(ReadBytes(core::JournalPathFor(path)), journalBytes);
-}
-
-TEST_F(HandicapJournalTest, AFileChangedBehindTheJournalStaysMarkedAfterTheNextSave) {
-    core::HandicapState h = NewFile();
-    ASSERT_TRUE(core::AddJournaledRounds(h, Season(3)).handicapFile);
+    ASSERT_TRUE(core::AddJournaledRounds(h, Season(3)));
     h.HomeSlope = 130; // as if another program had rewritten the file
     ASSERT_TRUE(core::SaveHandicapFile(h));
-    EXPECT_EQ(core::ReadJournalFor(h).reason, "The handicap file was changed outside the journal.");
-
-    // A round is still saved into both, but the journal no longer vouches for the file.
-    ASSERT_TRUE(core::AddJournaledRounds(h, {Played(Day + 50, 88)}).handicapFile);
     JournalReading reading = core::ReadJournalFor(h);
-    EXPECT_EQ(reading.status, JournalReading::Status::Disagrees);
-    EXPECT_EQ(reading.reason, "The handicap file was changed outside the journal.");
-    EXPECT_EQ(reading.journal.rounds.size(), 4u);
+    EXPECT_EQ(reading.status, core::JournalStatus::Disagrees);
+    EXPECT_NE(reading.reason.find("changed outside its handicap journal"), std::string::npos);
+    EXPECT_TRUE(reading.journal.rounds.empty()); // perhaps another player's
+    EXPECT_TRUE(reading.canStartNewHistory());
+
+    // A round saved by a program that read the file as it is goes into the file alone.
+    const std::string journal = ReadBytes(core::HandicapJournalPathFor(path));
+    core::HandicapState reopened;
+    ASSERT_TRUE(core::OpenHandicapFile(path, reopened));
+    ASSERT_TRUE(core::AddJournaledRounds(reopened, {Played(Day + 50, 88)}));
+    EXPECT_EQ(reopened.RoundCount, 4);
+    EXPECT_EQ(ReadBytes(core::HandicapJournalPathFor(path)), journal);
+    // Corrections wait for a new history.
+    EXPECT_FALSE(core::RewriteJournaledRounds(reopened, Season(3), Season(2)));
+
+    std::string aside;
+    ASSERT_TRUE(core::StartNewHandicapHistory(path, aside));
+    EXPECT_EQ(ReadBytes(aside), journal);
+    EXPECT_EQ(core::ReadJournalFor(reopened).status, core::JournalStatus::NoJournal);
+    ASSERT_TRUE(core::AddJournaledRounds(reopened, {Played(Day + 51, 84)}));
+    reading = core::ReadJournalFor(reopened);
+    EXPECT_EQ(reading.status, core::JournalStatus::Matches);
+    EXPECT_EQ(reading.journal.rounds, std::vector<JournalRound>{Played(Day + 51, 84)});
 }
 
 TEST_F(HandicapJournalTest, AJournalThatCannotBeReadIsNeverOverwritten) {
     core::HandicapState h = NewFile();
-    const std::string journalPath = core::JournalPathFor(path);
+    const std::string journalPath = core::HandicapJournalPathFor(path);
     WriteBytes(journalPath, "not a journal\n");
-    core::JournaledSave saved = core::AddJournaledRounds(h, {Played(Day, 85)});
-    EXPECT_TRUE(saved.handicapFile);
-    EXPECT_FALSE(saved.journal);
+    EXPECT_EQ(core::ReadJournalFor(h).status, core::JournalStatus::Unreadable);
+    core::ChangeResult saved = core::AddJournaledRounds(h, {Played(Day, 85)});
+    EXPECT_TRUE(saved) << saved.error;
     EXPECT_EQ(ReadBytes(journalPath), "not a journal\n");
-    EXPECT_EQ(core::ReadJournalFor(h).status, JournalReading::Status::Unreadable);
     EXPECT_EQ(h.RoundCount, 1);
 }
 
@@ -191,8 +187,7 @@ TEST_F(HandicapJournalTest, AHandedOverRoundIsCappedAtNetDoubleBogey) {
     // Differentials 18, 13 and 16 give an index of 11.0 and a course handicap of 11:
     // a stroke on stroke indexes 1 to 11.
     ASSERT_TRUE(
-        core::AddJournaledRounds(h, {Played(Day, 90), Played(Day + 1, 85), Played(Day + 2, 88)})
-            .handicapFile);
+        core::AddJournaledRounds(h, {Played(Day, 90), Played(Day + 1, 85), Played(Day + 2, 88)}));
     core::WhsHandOver handOver = core::HandedOverWhsRound(round, course, h);
     EXPECT_EQ(handOver.whsAdjustedScore, 11 * 7 + 7 * 6);
     EXPECT_EQ(handOver.par, 72);
@@ -201,28 +196,6 @@ TEST_F(HandicapJournalTest, AHandedOverRoundIsCappedAtNetDoubleBogey) {
     handOver = core::HandedOverWhsRound(round, course, h);
     EXPECT_EQ(handOver.whsAdjustedScore, 18 * 9);
     EXPECT_EQ(handOver.par, 0);
-}
-
-TEST(HandicapJournalText, ReadsBackWhatItWrites) {
-    core::HandicapJournal journal;
-    journal.baseFile = core::NewHandicapFileText("Ann, Tarn", 121);
-    journal.fileDigest = core::ContentDigest("a");
-    journal.previousDigest = core::ContentDigest("b");
-    JournalRound r = Played(Day, 85, 70.5f, 125.0f);
-    r.tournament = true;
-    r.grossScore = 88;
-    r.whsAdjustedScore = 83;
-    r.par = 72;
-    journal.rounds = {r, Played(Day + 1, 90)};
-    std::string error;
-    std::optional<core::HandicapJournal> back =
-        core::ParseJournal(core::JournalText(journal), error);
-    ASSERT_TRUE(back) << error;
-    EXPECT_EQ(back->baseFile, journal.baseFile);
-    EXPECT_EQ(back->rounds, journal.rounds);
-    EXPECT_EQ(back->fileDigest, journal.fileDigest);
-    EXPECT_EQ(back->previousDigest, journal.previousDigest);
-    EXPECT_NE(core::ContentDigest("a"), core::ContentDigest("b"));
 }
 
 } // namespace

@@ -239,9 +239,12 @@ TEST(RoundsCommand, RefusesToImportIntoACourseItsJournalNoLongerDescribes) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(ReadBytes(course), ReadBytes(CourseFixture));
     EXPECT_EQ(ReadBytes(core::RoundJournalPathFor(course)), journal);
-    // Its rounds can still be taken out.
-    const std::string once = ReadBytes(RoundsFixture);
-    EXPECT_EQ(Export(course).out, once + once.substr(once.find('\n') + 1));
+    EXPECT_NE(run.err.find("tarnwick --new-history " + course), std::string::npos) << run.err;
+    // Its rounds are not taken for this course's either.
+    CommandRun exported = Export(course);
+    EXPECT_EQ(exported.status, 2);
+    EXPECT_EQ(exported.out, "");
+    EXPECT_EQ(exported.err.find('\n'), exported.err.size() - 1) << exported.err;
 }
 
 } // namespace

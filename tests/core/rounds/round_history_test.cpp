@@ -1,5 +1,6 @@
 #include "core/base/atomic_file.h"
 #include "core/base/day_number.h"
+#include "core/base/file_steps.h"
 #include "core/files/course_edit.h"
 #include "core/files/course_file.h"
 #include "core/rounds/round_history.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <string>
@@ -54,12 +56,12 @@ core::TypedRound Round(const core::CourseState& course, int year, int month, int
     return r;
 }
 
-// Saves as the score-entry window does: fold, then write the course file and journal.
+// Saves as the score-entry window does: the round goes into the course file and journal.
 void SaveAsTyped(core::CourseState& course, const core::TypedRound& round) {
-    const core::CourseState before = course;
-    ASSERT_EQ(core::SaveRound(course, round, ChipIn).status, core::SaveStatus::Saved);
-    core::FileResult written = core::SaveCourseWithRound(before, course, round);
+    core::CourseState saved;
+    core::ChangeResult written = core::SaveCourseWithRound(course, round, {}, saved);
     ASSERT_TRUE(written.ok) << written.error;
+    course = saved;
 }
 
 core::CourseState Fold(core::CourseState course, const std::vector<core::TypedRound>& rounds) {
@@ -84,14 +86,16 @@ std::vector<core::TypedRound> Rounds(const core::CourseState& c, int count) {
 
 core::FileResult Remove(core::CourseState& course, std::vector<core::TypedRound>& rounds,
                         size_t index) {
+    const core::TypedRound removed = rounds[index];
     rounds.erase(rounds.begin() + static_cast<std::ptrdiff_t>(index));
-    return core::RemoveRound(course, index);
+    return core::RemoveRound(course, index, removed);
 }
 
 core::FileResult Correct(core::CourseState& course, std::vector<core::TypedRound>& rounds,
                          size_t index, const core::TypedRound& round) {
+    const core::TypedRound old = rounds[index];
     rounds[index] = round;
-    return core::CorrectRound(course, index, round);
+    return core::CorrectRound(course, index, old, round);
 }
 
 const Season Seasons[] = {
@@ -172,7 +176,7 @@ TEST(RoundHistory, RemovingTheOnlyRoundGivesBackTheFileFromBeforeTheJournal) {
     const core::CourseState base = course;
     SaveAsTyped(course, Round(course, 1996, 5, 1, 4, 3));
     ASSERT_EQ(course.GamesRecorded, 5);
-    ASSERT_TRUE(core::RemoveRound(course, 0).ok);
+    ASSERT_TRUE(core::RemoveRound(course, 0, Round(base, 1996, 5, 1, 4, 3)).ok);
     EXPECT_EQ(course, base);
     EXPECT_EQ(course.GamesRecorded, 4);
     EXPECT_TRUE(course.FirstDate.isDateValue);
@@ -190,7 +194,7 @@ TEST(RoundHistory, CorrectedHoleDataIsFoldedIntoEveryJournaledRound) {
     course.HolePar[2] = 5;
     course.HoleYards[2] = 530;
     core::ComputeLengthClasses(course);
-    ASSERT_TRUE(core::HasEditableRounds(course.CourseFileName));
+    ASSERT_EQ(core::RoundsToFoldAgain(course), 3);
     ASSERT_TRUE(core::RebuildWithHoleData(course).ok);
 
     core::CourseState corrected = base;
@@ -209,8 +213,9 @@ TEST(RoundHistory, ACourseEditKeepsTheJournalDescribingTheFile) {
     core::CourseState course = OpenCopy(folder, "no_rounds.crs");
     SaveAsTyped(course, Round(course, 1996, 5, 1));
     course.TeeName = "Blue";
-    ASSERT_TRUE(core::WriteCourseKeepingJournal(course, core::CourseFileKind::Rewrite).ok);
+    ASSERT_TRUE(core::SaveEditedCourse(course).ok);
     EXPECT_EQ(core::LoadRoundHistory(course.CourseFileName).status, core::HistoryStatus::Matches);
+    EXPECT_NE(ReadBytes(course.CourseFileName).find("\"Blue\""), std::string::npos);
 }
 
 TEST(RoundHistory, AFileWithoutJournalCountsItsEarlierRounds) {
@@ -220,6 +225,40 @@ TEST(RoundHistory, AFileWithoutJournalCountsItsEarlierRounds) {
     EXPECT_EQ(history.status, core::HistoryStatus::NoJournal);
     EXPECT_TRUE(history.journal.rounds.empty());
     EXPECT_EQ(history.earlierRounds(), 4);
+}
+
+// A journal that does not describe its file is used for nothing, and can be set aside.
+TEST(RoundHistory, ANewHistoryBeginsAfterAJournalIsSetAside) {
+    TempFolder folder;
+    core::CourseState course = OpenCopy(folder, "four_rounds.crs");
+    SaveAsTyped(course, Round(course, 1996, 5, 1));
+    const std::string journalPath = core::RoundJournalPathFor(course.CourseFileName);
+    const std::string journal = ReadBytes(journalPath);
+    std::string aside;
+    EXPECT_FALSE(core::StartNewRoundHistory(course.CourseFileName, aside).ok); // it matches
+
+    WriteBytes(course.CourseFileName, ReadBytes(StatsFixture("no_rounds.crs")));
+    core::RoundHistory history = core::LoadRoundHistory(course.CourseFileName);
+    ASSERT_EQ(history.status, core::HistoryStatus::Disagrees);
+    EXPECT_TRUE(history.journal.rounds.empty()); // perhaps another course's rounds
+    EXPECT_TRUE(history.canStartNewHistory());
+
+    ASSERT_TRUE(core::StartNewRoundHistory(course.CourseFileName, aside).ok);
+    EXPECT_EQ(aside.rfind(journalPath + ".disagreed-", 0), 0u) << aside;
+    EXPECT_EQ(ReadBytes(aside), journal);
+    EXPECT_EQ(core::LoadRoundHistory(course.CourseFileName).status, core::HistoryStatus::NoJournal);
+    core::CourseState reopened;
+    ASSERT_TRUE(core::OpenCourseFile(course.CourseFileName, reopened).ok);
+    SaveAsTyped(reopened, Round(course, 1996, 5, 2));
+    history = core::LoadRoundHistory(course.CourseFileName);
+    EXPECT_EQ(history.status, core::HistoryStatus::Matches);
+    EXPECT_EQ(history.journal.rounds, std::vector<core::TypedRound>{Round(course, 1996, 5, 2)});
+    // A second one the same day gets a name of its own.
+    WriteBytes(course.CourseFileName, ReadBytes(StatsFixture("four_rounds.crs")));
+    std::string second;
+    ASSERT_TRUE(core::StartNewRoundHistory(course.CourseFileName, second).ok);
+    EXPECT_NE(second, aside);
+    EXPECT_EQ(ReadBytes(aside), journal);
 }
 
 // A course file changed behind the history's back: the rounds are shown but not changed.
@@ -265,8 +304,9 @@ TEST(RoundHistory, ADisagreeingFileIsNeitherChangedNorRewritten) {
         EXPECT_FALSE(history.problem.empty());
         EXPECT_FALSE(history.editable());
         core::CourseState copy = course;
-        EXPECT_FALSE(core::RemoveRound(copy, 0).ok);
-        EXPECT_FALSE(core::CorrectRound(copy, 0, Round(course, 1996, 5, 3)).ok);
+        EXPECT_FALSE(core::RemoveRound(copy, 0, Round(course, 1996, 5, 1)).ok);
+        EXPECT_FALSE(
+            core::CorrectRound(copy, 0, Round(course, 1996, 5, 1), Round(course, 1996, 5, 3)).ok);
         EXPECT_FALSE(core::RebuildWithHoleData(copy).ok);
         EXPECT_FALSE(core::AddRounds(copy, {Round(course, 1996, 5, 3)}).ok);
         EXPECT_EQ(ReadBytes(course.CourseFileName), courseBytes);
@@ -279,28 +319,6 @@ TEST(RoundHistory, ADisagreeingFileIsNeitherChangedNorRewritten) {
         EXPECT_NE(ReadBytes(course.CourseFileName), courseBytes);
         EXPECT_EQ(ReadBytes(core::RoundJournalPathFor(course.CourseFileName)), journalBytes);
     }
-}
-
-TEST(RoundHistory, ACourseFileThatCannotBeWrittenLeavesTheJournalAsItWas) {
-    TempFolder folder;
-    core::CourseState course = OpenCopy(folder, "no_rounds.crs");
-    const std::string journalPath = core::RoundJournalPathFor(course.CourseFileName);
-    core::CourseState unwritable = course;
-    unwritable.TeeName = "The\r\nTips"; // a line break cannot be stored
-    core::CourseState before = unwritable;
-    core::TypedRound round = Round(course, 1996, 5, 1);
-    ASSERT_EQ(core::SaveRound(unwritable, round, ChipIn).status, core::SaveStatus::Saved);
-    EXPECT_FALSE(core::SaveCourseWithRound(before, unwritable, round).ok);
-    EXPECT_FALSE(std::filesystem::exists(journalPath));
-
-    SaveAsTyped(course, round);
-    const std::string journal = ReadBytes(journalPath);
-    before = unwritable = course;
-    unwritable.TeeName = "The\r\nTips";
-    ASSERT_EQ(core::SaveRound(unwritable, round, ChipIn).status, core::SaveStatus::Saved);
-    EXPECT_FALSE(core::SaveCourseWithRound(before, unwritable, round).ok);
-    EXPECT_EQ(ReadBytes(journalPath), journal);
-    EXPECT_EQ(core::LoadRoundHistory(course.CourseFileName).status, core::HistoryStatus::Matches);
 }
 
 // Runs `work` in a child process and kills it after `delay` microseconds (or lets it
@@ -320,41 +338,40 @@ void RunAndKill(const std::function<void()>& work, useconds_t delay) {
     waitpid(child, &status, 0);
 }
 
-// Writes the journal with `round` added, as a save does first, and dies before the
-// course file is written.
+// Saves `round` and dies between the two replacements: the journal holds the round, the
+// course file does not.
 void DieBetweenTheTwoWrites(const core::CourseState& course, const core::TypedRound& round) {
     RunAndKill(
         [&] {
-            core::RoundHistory history = core::LoadRoundHistory(course.CourseFileName);
-            core::RoundJournal journal = history.journal;
-            journal.rounds.push_back(round);
-            core::CourseState after = course;
-            core::SaveRound(after, round, ChipIn);
-            journal.previousDigest = core::CourseDigest(history.courseText);
-            journal.courseDigest =
-                core::CourseDigest(core::CourseFileText(after, core::CourseFileKind::Rewrite));
-            core::WriteFileAtomically(core::RoundJournalPathFor(course.CourseFileName),
-                                      core::RoundJournalText(journal));
-            raise(SIGKILL);
+            const std::string coursePath = course.CourseFileName;
+            core::SetFileStepHook([coursePath](core::FileStep step, const std::string& path) {
+                if (step == core::FileStep::Rename && path == coursePath)
+                    raise(SIGKILL);
+                return 0;
+            });
+            core::CourseState saved;
+            core::SaveCourseWithRound(course, round, {}, saved);
         },
         0);
 }
 
-TEST(RoundHistory, AWriterKilledBetweenTheTwoWritesIsDetectedAndCanBeFinished) {
+TEST(RoundHistory, AWriterKilledBetweenTheTwoWritesIsFinishedOnOpening) {
     TempFolder folder;
     core::CourseState course = OpenCopy(folder, "four_rounds.crs");
     SaveAsTyped(course, Round(course, 1996, 5, 1));
     const std::string courseBytes = ReadBytes(course.CourseFileName);
     DieBetweenTheTwoWrites(course, Round(course, 1996, 5, 2, 5, 2));
 
-    core::RoundHistory history = core::LoadRoundHistory(course.CourseFileName);
-    EXPECT_EQ(history.status, core::HistoryStatus::Interrupted);
-    EXPECT_FALSE(history.editable());
+    core::PairReading pair = core::ReadPair(course.CourseFileName, core::RoundJournalFormat());
+    EXPECT_EQ(pair.status, core::HistoryStatus::Interrupted);
     EXPECT_EQ(ReadBytes(course.CourseFileName), courseBytes);
 
-    core::CourseState finished;
-    ASSERT_TRUE(core::FinishInterruptedChange(course.CourseFileName, finished).ok);
-    EXPECT_EQ(finished, Fold(course, {Round(course, 1996, 5, 2, 5, 2)}));
+    core::CourseState opened;
+    ASSERT_TRUE(core::OpenCourseFile(course.CourseFileName, opened).ok);
+    const core::CourseState expected = Fold(course, {Round(course, 1996, 5, 2, 5, 2)});
+    EXPECT_EQ(opened, expected);
+    EXPECT_EQ(ReadBytes(course.CourseFileName),
+              core::CourseFileText(expected, core::CourseFileKind::Rewrite));
     EXPECT_EQ(core::LoadRoundHistory(course.CourseFileName).status, core::HistoryStatus::Matches);
 }
 
@@ -367,11 +384,9 @@ TEST(RoundHistory, TheNextSaveFinishesAnInterruptedOneFirst) {
                                                   Round(course, 1996, 5, 3, 7, 1)};
     SaveAsTyped(course, rounds[0]);
     DieBetweenTheTwoWrites(course, rounds[1]);
-    // The program starts again from the course file, which lacks the second round.
-    core::CourseState reopened;
-    ASSERT_TRUE(core::LoadCourseFile(course.CourseFileName, reopened).ok);
-    SaveAsTyped(reopened, rounds[2]);
-    EXPECT_EQ(reopened, Fold(base, rounds));
+    // A window still holds the course as it was before the interrupted save.
+    SaveAsTyped(course, rounds[2]);
+    EXPECT_EQ(course, Fold(base, rounds));
     EXPECT_EQ(ReadBytes(course.CourseFileName),
               core::CourseFileText(Fold(base, rounds), core::CourseFileKind::Rewrite));
     core::RoundHistory history = core::LoadRoundHistory(course.CourseFileName);
@@ -383,15 +398,21 @@ TEST(RoundHistory, ANewCourseOverAnOldFileSetsItsJournalAside) {
     TempFolder folder;
     core::CourseState course = OpenCopy(folder, "four_rounds.crs");
     SaveAsTyped(course, Round(course, 1996, 5, 1));
-    const std::string journal = ReadBytes(core::RoundJournalPathFor(course.CourseFileName));
+    const std::string journalPath = core::RoundJournalPathFor(course.CourseFileName);
+    const std::string journal = ReadBytes(journalPath);
     core::CourseState fresh = core::CourseWithoutStatistics(course);
-    ASSERT_TRUE(core::WriteCourseFile(fresh, core::CourseFileKind::NewCourse).ok);
-    ASSERT_TRUE(core::SetAsideRoundJournal(course.CourseFileName).ok);
+    ASSERT_TRUE(core::WriteNewCourseFile(fresh).ok);
     EXPECT_EQ(core::LoadRoundHistory(course.CourseFileName).status, core::HistoryStatus::NoJournal);
-    EXPECT_EQ(ReadBytes(core::RoundJournalPathFor(course.CourseFileName) + ".replaced"), journal);
+    EXPECT_EQ(ReadBytes(course.CourseFileName),
+              core::CourseFileText(fresh, core::CourseFileKind::NewCourse));
+    std::vector<std::string> names = folder.entries();
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[1].rfind("links.crs.rounds.replaced-", 0), 0u) << names[1];
+    EXPECT_EQ(ReadBytes(folder.file(names[1])), journal);
 }
 
-TEST(RoundHistory, WritersKilledAtRandomNeverLeaveFileAndJournalSilentlyApart) {
+TEST(RoundHistory, WritersKilledAtRandomNeverLeaveFileAndJournalApart) {
     for (useconds_t delay : {300u, 1100u, 2900u, 7000u, 15000u}) {
         SCOPED_TRACE(delay);
         TempFolder folder;
@@ -406,15 +427,12 @@ TEST(RoundHistory, WritersKilledAtRandomNeverLeaveFileAndJournalSilentlyApart) {
         core::RoundHistory history = core::LoadRoundHistory(course.CourseFileName);
         if (history.status == core::HistoryStatus::NoJournal)
             continue; // killed before the first write
-        ASSERT_TRUE(history.status == core::HistoryStatus::Matches ||
-                    history.status == core::HistoryStatus::Interrupted)
-            << history.problem;
+        ASSERT_EQ(history.status, core::HistoryStatus::Matches) << history.problem;
         core::CourseState now;
-        if (history.status == core::HistoryStatus::Interrupted)
-            ASSERT_TRUE(core::FinishInterruptedChange(course.CourseFileName, now).ok);
-        else
-            ASSERT_TRUE(core::LoadCourseFile(course.CourseFileName, now).ok);
-        EXPECT_EQ(now, Fold(course, core::LoadRoundHistory(course.CourseFileName).journal.rounds));
+        ASSERT_TRUE(core::LoadCourseFile(course.CourseFileName, now).ok);
+        EXPECT_EQ(now, Fold(course, history.journal.rounds));
+        // Nothing is left behind but the two files.
+        EXPECT_EQ(folder.entries().size(), 2u);
     }
 }
 
@@ -423,47 +441,37 @@ TEST(RoundHistory, WritersKilledAtRandomNeverLeaveFileAndJournalSilentlyApart) {
 // Every change hands back the stamp of the course file it wrote: the program's own write
 // must never be taken for another program's, and the stamp is never read again after it.
 TEST(RoundHistory, EveryChangeHandsBackTheStampOfTheFileItWrote) {
-    using Change = std::function<core::FileResult(core::CourseState&, core::FileStamp*)>;
+    using Change = std::function<core::ChangeResult(core::CourseState&)>;
     const struct {
         const char* name;
         Change change;
     } changes[] = {
         {"round saved",
-         [](core::CourseState& c, core::FileStamp* stamp) {
-             const core::CourseState before = c;
-             const core::TypedRound round = Round(c, 1996, 6, 1, 4, 1);
-             core::SaveRound(c, round, ChipIn);
-             return core::SaveCourseWithRound(before, c, round, stamp);
+         [](core::CourseState& c) {
+             core::CourseState saved;
+             core::ChangeResult result =
+                 core::SaveCourseWithRound(c, Round(c, 1996, 6, 1, 4, 1), {}, saved);
+             c = saved;
+             return result;
          }},
         {"round corrected",
-         [](core::CourseState& c, core::FileStamp* stamp) {
-             return core::CorrectRound(c, 0, Round(c, 1996, 5, 1, 2, 3), stamp);
+         [](core::CourseState& c) {
+             return core::CorrectRound(c, 0, Round(c, 1996, 5, 1), Round(c, 1996, 5, 1, 2, 3));
          }},
-        {"round removed", [](core::CourseState& c,
-                             core::FileStamp* stamp) { return core::RemoveRound(c, 1, stamp); }},
+        {"round removed",
+         [](core::CourseState& c) { return core::RemoveRound(c, 1, Round(c, 1996, 5, 2, 8, 1)); }},
         {"hole data folded again",
-         [](core::CourseState& c, core::FileStamp* stamp) {
+         [](core::CourseState& c) {
              c.HoleYards[3] += 20;
-             return core::RebuildWithHoleData(c, stamp);
+             return core::RebuildWithHoleData(c);
          }},
         {"course edited",
-         [](core::CourseState& c, core::FileStamp* stamp) {
+         [](core::CourseState& c) {
              c.TeeName = "Blue";
-             return core::SaveEditedCourse(c, stamp);
+             return core::SaveEditedCourse(c);
          }},
-        {"interrupted change finished",
-         [](core::CourseState& c, core::FileStamp* stamp) {
-             DieBetweenTheTwoWrites(c, Round(c, 1996, 5, 3, 5, 2));
-             return core::FinishInterruptedChange(c.CourseFileName, c, stamp);
-         }},
-        {"round saved after an interrupted one",
-         [](core::CourseState& c, core::FileStamp* stamp) {
-             DieBetweenTheTwoWrites(c, Round(c, 1996, 5, 3, 5, 2));
-             const core::CourseState before = c;
-             const core::TypedRound round = Round(c, 1996, 5, 4, 6, 1);
-             core::SaveRound(c, round, ChipIn);
-             return core::SaveCourseWithRound(before, c, round, stamp);
-         }},
+        {"rounds imported",
+         [](core::CourseState& c) { return core::AddRounds(c, {Round(c, 1996, 7, 1)}); }},
     };
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
@@ -471,10 +479,9 @@ TEST(RoundHistory, EveryChangeHandsBackTheStampOfTheFileItWrote) {
         core::CourseState course = OpenCopy(folder, "four_rounds.crs");
         SaveAsTyped(course, Round(course, 1996, 5, 1));
         SaveAsTyped(course, Round(course, 1996, 5, 2, 8, 1));
-        core::FileStamp stamp;
-        core::FileResult result = change(course, &stamp);
+        core::ChangeResult result = change(course);
         ASSERT_TRUE(result.ok) << result.error;
-        EXPECT_TRUE(stamp.known);
-        EXPECT_EQ(stamp, core::StampOf(ReadBytes(course.CourseFileName)));
+        EXPECT_TRUE(result.stamp.known);
+        EXPECT_EQ(result.stamp, core::StampOf(ReadBytes(course.CourseFileName)));
     }
 }
