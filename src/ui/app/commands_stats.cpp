@@ -4,6 +4,7 @@
 #include "ui/app/qt_text.h"
 #include "ui/stats/hole_by_hole_window.h"
 #include "ui/stats/round_history_window.h"
+#include "ui/stats/selection_view.h"
 #include "ui/stats/statistics_window.h"
 
 namespace ui {
@@ -31,6 +32,8 @@ void MainWindow::openStatisticsWindow() {
 }
 
 void MainWindow::openHoleByHoleWindow() {
+    if (Refuse(context_, HoleFiguresRefusalFor(context_)))
+        return;
     HoleByHoleWindow window(context_, this);
     window.exec();
 }
@@ -42,7 +45,14 @@ void MainWindow::openRoundHistoryWindow() {
 }
 
 void MainWindow::printReport(Report report) {
-    const core::CourseState& course = context_.state.course;
+    if (!context_.state.selection.isDefault()) {
+        readSelectionAgain();
+        const core::SelectionStatistics& selection = context_.state.selection.statistics;
+        if (Refuse(context_, report == Report::HoleByHole ? core::HoleFiguresRefusal(selection)
+                                                          : core::ReportRefusal(selection)))
+            return;
+    }
+    const core::CourseState& course = ShownCourse(context_);
     if (!core::HasScoresToReport(course)) {
         context_.platform.messages.beep();
         context_.platform.messages.show(ToQString(core::NothingToReportText),
