@@ -54,8 +54,11 @@ int RunImportRoundsCommand(const CommandArguments& arguments, std::ostream& out,
     if (!added) {
         RoundHistory history = LoadRoundHistory(coursePath);
         const bool stuck = history.canStartNewHistory();
-        return CommandLineError(err, added.error + " Nothing was imported." +
-                                         (stuck ? " " + NewHistoryHint(coursePath) : ""));
+        std::string message = added.error;
+        message.append(" Nothing was imported.");
+        if (stuck)
+            message.append(" ").append(NewHistoryHint(coursePath));
+        return CommandLineError(err, message);
     }
     out << "Imported " << rounds.size() << (rounds.size() == 1 ? " round" : " rounds") << " into "
         << coursePath << ".";
