@@ -5,6 +5,7 @@
 #include "core/files/course_file.h"
 #include "core/rounds/round_history.h"
 #include "core/rounds/round_journal.h"
+#include "core/selections/course_reading.h"
 #include "core/selections/selection_statistics.h"
 
 #include <benchmark/benchmark.h>
@@ -96,20 +97,12 @@ void BM_ReadTwentyCoursesBytes(benchmark::State& state) {
 BENCHMARK(BM_ReadTwentyCoursesBytes)->Unit(benchmark::kMillisecond);
 
 std::vector<core::CourseRounds> ReadCourses(benchmark::State& state) {
-    std::vector<core::CourseRounds> courses;
-    for (const std::string& path : Courses().coursePaths()) {
-        const core::RoundHistory history = core::LoadRoundHistory(path);
-        core::CourseRounds course;
-        if (history.status != core::HistoryStatus::Matches ||
-            !core::ParseCourseFile(history.courseText, path, course.course)) {
-            state.SkipWithError("a course or its journal did not read");
-            return {};
-        }
-        course.rounds = history.journal.rounds;
-        course.earlierRounds = history.earlierRounds();
-        courses.push_back(std::move(course));
+    core::SelectionReading selection = core::ReadSelection(Courses().coursePaths());
+    if (!selection.missing.empty() || !selection.historiesNotUsed.empty()) {
+        state.SkipWithError("a course or its journal did not read");
+        return {};
     }
-    return courses;
+    return std::move(selection.courses);
 }
 
 // The whole: read the files, then fold and combine every round of all twenty courses.
