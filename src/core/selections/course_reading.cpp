@@ -49,7 +49,7 @@ SelectionReading ReadSelection(const std::vector<std::string>& paths) {
             continue;
         }
         if (!reading.historyProblem.empty()) {
-            selection.historiesNotUsed.push_back(path + ": " + reading.historyProblem);
+            selection.historiesNotUsed.push_back({path, reading.historyProblem});
             selection.roundsOfHistoriesNotUsed += reading.roundsRecorded();
         }
         selection.courses.push_back(std::move(reading.rounds));

@@ -25,12 +25,18 @@ struct CourseReading {
 // only the course's default view shows them.
 CourseReading ReadCourseRounds(const std::string& path);
 
+// A course whose journal cannot be used, and why.
+struct HistoryNotUsed {
+    std::string path;
+    std::string problem;
+};
+
 // The files of a selection, in the order given.
 struct SelectionReading {
-    std::vector<CourseRounds> courses;         // the files that read
-    std::vector<std::string> missing;          // why each file that did not read did not
-    std::vector<std::string> historiesNotUsed; // "<path>: <problem>" for each journal left out
-    int roundsOfHistoriesNotUsed = 0;          // their files' rounds, all left out
+    std::vector<CourseRounds> courses;            // the files that read
+    std::vector<std::string> missing;             // why each file that did not read did not
+    std::vector<HistoryNotUsed> historiesNotUsed; // their courses' rounds are all left out
+    int roundsOfHistoriesNotUsed = 0;
 };
 SelectionReading ReadSelection(const std::vector<std::string>& paths);
 

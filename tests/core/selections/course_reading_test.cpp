@@ -94,7 +94,8 @@ TEST(CourseReading, AJournalCopiedBesideAnotherCourseGivesNoneOfItsRounds) {
     EXPECT_EQ(selection.courses[1].rounds.size(), 0u);
     EXPECT_EQ(selection.courses[1].earlierRounds, 4);
     ASSERT_EQ(selection.historiesNotUsed.size(), 1u);
-    EXPECT_TRUE(selection.historiesNotUsed[0].starts_with(other.CourseFileName + ": "));
+    EXPECT_EQ(selection.historiesNotUsed[0].path, other.CourseFileName);
+    EXPECT_FALSE(selection.historiesNotUsed[0].problem.empty());
     EXPECT_EQ(selection.roundsOfHistoriesNotUsed, 4);
 
     // Every round of both: the three kept one by one; the other course's four are left out.
