@@ -3,7 +3,9 @@
 #include "core/base/atomic_file.h"
 #include "core/base/day_number.h"
 #include "core/files/course_file.h"
+#include "core/rounds/round_history.h"
 #include "core/rounds/round_journal.h"
+#include "core/selections/course_reading.h"
 #include "core/selections/selection_statistics.h"
 
 #include <benchmark/benchmark.h>
@@ -50,22 +52,12 @@ public:
         if (!core::LoadCourseFile(std::string(TARNWICK_FIXTURES) + "/files/new_course.crs", fresh))
             return;
         for (int c = 0; c < CourseCount; ++c) {
-            core::RoundJournal journal;
-            journal.base = fresh;
-            journal.base.CourseName = "Course " + std::to_string(c + 1);
-            journal.rounds = Rounds(fresh, c);
-            core::CourseState course = journal.base;
-            for (const core::TypedRound& round : journal.rounds)
-                core::SaveRound(course, round, [](int) { return true; });
-            const std::string coursePath = folder_ + "/course" + std::to_string(c + 1) + ".crs";
-            const std::string courseText =
-                core::CourseFileText(course, core::CourseFileKind::Rewrite);
-            journal.courseDigest = core::CourseDigest(courseText);
-            if (!core::WriteFileAtomically(coursePath, courseText) ||
-                !core::WriteFileAtomically(core::RoundJournalPathFor(coursePath),
-                                           core::RoundJournalText(journal)))
+            core::CourseState course = fresh;
+            course.CourseName = "Course " + std::to_string(c + 1);
+            course.CourseFileName = folder_ + "/course" + std::to_string(c + 1) + ".crs";
+            if (!core::WriteCourseFile(course) || !core::AddRounds(course, Rounds(fresh, c)))
                 return;
-            paths_.push_back(coursePath);
+            paths_.push_back(course.CourseFileName);
         }
     }
     ~TwentyCourses() {
@@ -96,7 +88,7 @@ void BM_ReadTwentyCoursesBytes(benchmark::State& state) {
         for (const std::string& path : Courses().coursePaths()) {
             std::string course, journal;
             core::ReadWholeFile(path, course);
-            core::ReadWholeFile(core::RoundJournalPathFor(path), journal);
+            core::ReadWholeFile(core::RoundJournalPathFor(path), journal, core::MaxJournalSize);
             benchmark::DoNotOptimize(course);
             benchmark::DoNotOptimize(journal);
         }
@@ -105,22 +97,12 @@ void BM_ReadTwentyCoursesBytes(benchmark::State& state) {
 BENCHMARK(BM_ReadTwentyCoursesBytes)->Unit(benchmark::kMillisecond);
 
 std::vector<core::CourseRounds> ReadCourses(benchmark::State& state) {
-    std::vector<core::CourseRounds> courses;
-    for (const std::string& path : Courses().coursePaths()) {
-        core::CourseRounds course;
-        core::RoundJournal journal;
-        std::string journalText;
-        if (!core::LoadCourseFile(path, course.course) ||
-            !core::ReadWholeFile(core::RoundJournalPathFor(path), journalText) ||
-            !core::ParseRoundJournal(journalText, path, journal)) {
-            state.SkipWithError("a course or its journal did not read");
-            return {};
-        }
-        course.rounds = std::move(journal.rounds);
-        course.earlierRounds = static_cast<int>(journal.base.GamesRecorded);
-        courses.push_back(std::move(course));
+    core::SelectionReading selection = core::ReadSelection(Courses().coursePaths());
+    if (!selection.missing.empty() || !selection.historiesNotUsed.empty()) {
+        state.SkipWithError("a course or its journal did not read");
+        return {};
     }
-    return courses;
+    return std::move(selection.courses);
 }
 
 // The whole: read the files, then fold and combine every round of all twenty courses.

@@ -1,5 +1,6 @@
 #include "core/selections/active_selection.h"
 
+#include "core/selections/course_reading.h"
 #include "core/selections/my_courses.h"
 #include "core/selections/selection_line.h"
 

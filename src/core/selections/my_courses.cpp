@@ -1,9 +1,5 @@
 #include "core/selections/my_courses.h"
 
-#include "core/base/number_text.h"
-#include "core/files/course_file.h"
-#include "core/rounds/round_journal.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -59,38 +55,6 @@ std::vector<std::string> WithoutMyCourse(const std::vector<std::string>& listed,
         if (canonical[i] == removed)
             courses.erase(courses.begin() + static_cast<std::ptrdiff_t>(i));
     return courses;
-}
-
-int CourseReading::roundsRecorded() const {
-    return RoundToWhole(rounds.course.GamesRecorded);
-}
-
-int CourseReading::roundsKept() const {
-    return static_cast<int>(rounds.rounds.size());
-}
-
-CourseReading ReadCourseRounds(const std::string& path) {
-    CourseReading reading;
-    const RoundHistory history = RoundHistoryOf(ReadPair(path, RoundJournalFormat()));
-    if (!history.courseRead) {
-        reading.missing = true;
-        reading.problem = history.problem.empty() ? "The file cannot be read." : history.problem;
-        return reading;
-    }
-    FileResult parsed = ParseCourseFile(history.courseText, path, reading.rounds.course);
-    if (!parsed) {
-        reading.missing = true;
-        reading.problem = parsed.error;
-        reading.rounds = {};
-        return reading;
-    }
-    reading.rounds.course.CourseFileName = path;
-    if (history.status == HistoryStatus::Matches || history.status == HistoryStatus::Interrupted)
-        reading.rounds.rounds = history.journal.rounds;
-    else if (history.status != HistoryStatus::NoJournal)
-        reading.historyProblem = history.problem;
-    reading.rounds.earlierRounds = history.earlierRounds();
-    return reading;
 }
 
 } // namespace core

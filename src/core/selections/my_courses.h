@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/selections/round_selection.h"
-
 #include <string>
 #include <vector>
 
@@ -21,17 +19,5 @@ std::vector<std::string> WithMyCourse(const std::vector<std::string>& listed,
 // The list without `path` under any spelling.
 std::vector<std::string> WithoutMyCourse(const std::vector<std::string>& listed,
                                          const std::string& path);
-
-// A course file as a selection reads it: the file (the journal's copy while a change is
-// unfinished) and the rounds its journal keeps. Nothing is written.
-struct CourseReading {
-    CourseRounds rounds;
-    bool missing = false;       // the file cannot be read as a course file
-    std::string problem;        // why, in one line
-    std::string historyProblem; // the journal cannot be used: its rounds are left out
-    int roundsRecorded() const; // rounds in the file's totals
-    int roundsKept() const;     // rounds its history keeps one by one
-};
-CourseReading ReadCourseRounds(const std::string& path);
 
 } // namespace core

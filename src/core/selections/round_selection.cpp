@@ -13,11 +13,12 @@ CalendarDate DayOf(double today) {
     return DateFromDayNumber(std::floor(today));
 }
 
-std::vector<RoundPlace> EveryRound(const std::vector<CourseRounds>& courses) {
+std::vector<RoundPlace> EveryRoundSince(const std::vector<CourseRounds>& courses, double from) {
     std::vector<RoundPlace> places;
     for (size_t c = 0; c < courses.size(); ++c)
         for (size_t i = 0; i < courses[c].rounds.size(); ++i)
-            places.push_back({courses[c].rounds[i].EntryDate, static_cast<int>(c), i});
+            if (from == 0 || courses[c].rounds[i].EntryDate >= from)
+                places.push_back({courses[c].rounds[i].EntryDate, static_cast<int>(c), i});
     return places;
 }
 
@@ -58,6 +59,10 @@ RoundFilter RoundsIn(const Period& period) {
 
 RoundFilter LastRounds(int count) {
     return {RoundRange::LastRounds, 0, 0, count};
+}
+
+RoundFilter LastRoundsSince(int count, double from) {
+    return {RoundRange::LastRounds, std::floor(from), 0, count};
 }
 
 bool IsDefaultSelection(size_t courseCount, const RoundFilter& filter) {
@@ -101,7 +106,7 @@ ChosenRounds ChooseRounds(const std::vector<CourseRounds>& courses, const RoundF
 
     if (filter.lastRounds <= 0)
         return chosen;
-    std::vector<RoundPlace> places = EveryRound(courses);
+    std::vector<RoundPlace> places = EveryRoundSince(courses, filter.from);
     const size_t wanted = std::min(places.size(), static_cast<size_t>(filter.lastRounds));
     // The latest `wanted` rounds end up at the back, in no particular order.
     std::nth_element(places.begin(), places.end() - static_cast<std::ptrdiff_t>(wanted),

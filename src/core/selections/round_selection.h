@@ -27,7 +27,7 @@ enum class RoundRange {
 
 struct RoundFilter {
     RoundRange range = RoundRange::All;
-    double from = 0; // day numbers
+    double from = 0; // day numbers; with LastRounds, the earliest day taken (0: any)
     double to = 0;
     int lastRounds = 0;
 };
@@ -45,6 +45,7 @@ Period LastTwelveMonths(double today); // the day after this date a year ago, to
 RoundFilter AllRounds();
 RoundFilter RoundsIn(const Period& period); // whole days: a time of day is ignored
 RoundFilter LastRounds(int count);
+RoundFilter LastRoundsSince(int count, double from); // of the rounds from that day on
 
 // A selection of one course and every round is that course's default: its file as it is.
 bool IsDefaultSelection(size_t courseCount, const RoundFilter& filter);

@@ -2,6 +2,7 @@
 
 #include "core/base/number_text.h"
 #include "core/selections/selection_folding.h"
+#include "core/stats/averages.h"
 
 namespace core {
 namespace {
@@ -45,6 +46,9 @@ SelectionStatistics ComputeSelection(const std::vector<CourseRounds>& courses,
 }
 
 std::optional<float> SelectionFairwaysHitPercent(const SelectionStatistics& selection) {
+    // Courses with the same fairways: the share as one course file works it out.
+    if (selection.figures.state.FairwaysPerRound != 0)
+        return FairwaysHitPercent(selection.figures.state);
     if (selection.figures.fairwayChances <= 0)
         return std::nullopt;
     return static_cast<float>(selection.figures.state.FairwaysHitTotal * 100.0 /
@@ -71,8 +75,8 @@ std::optional<Refusal> HoleFiguresRefusal(const SelectionStatistics& selection) 
         return noRounds;
     if (selection.figures.holeFiguresAvailable)
         return std::nullopt;
-    return Refusal{"Hole by hole figures need rounds of one course and tee. Choose one course "
-                   "with \"Select Rounds...\".",
+    return Refusal{std::string(OneCourseNeededText) +
+                       " Choose one course with \"Select Rounds...\".",
                    "One Course Needed"};
 }
 

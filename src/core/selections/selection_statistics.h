@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The statistics of a selection of rounds, as every statistics window and report shows
@@ -39,6 +40,11 @@ struct Refusal {
 // none when there are rounds to show. The default keeps the course's own messages.
 std::optional<Refusal> StatisticsRefusal(const SelectionStatistics& selection);
 std::optional<Refusal> ReportRefusal(const SelectionStatistics& selection);
+// Why hole by hole figures are not shown for a selection of several courses or tees; the
+// windows add how to choose one course.
+inline constexpr std::string_view OneCourseNeededText =
+    "Hole by hole figures need rounds of one course and tee.";
+
 // What the hole-by-hole window, the per-hole charts and the hole-by-hole report answer
 // when the selection spans more than one course and tee (or has no rounds).
 std::optional<Refusal> HoleFiguresRefusal(const SelectionStatistics& selection);

@@ -3,6 +3,7 @@
 #include "core/base/day_number.h"
 #include "core/base/number_text.h"
 #include "core/entry/round_folding.h"
+#include "core/selections/selection_csv.h"
 #include "core/selections/selection_line.h"
 
 #include <algorithm>
@@ -46,19 +47,6 @@ int TotalPar(const CourseState& course) {
     for (int h = 1; h <= HoleCount; ++h)
         par += course.HolePar[h];
     return par;
-}
-
-// A text with a comma is quoted for the spreadsheets that read the file.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted.append("\"");
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 // Main-window commands of the statistics windows and printed reports.
+#include "core/selections/active_selection.h"
+#include "core/selections/selection_report.h"
 #include "core/stats/statistics_reports.h"
 #include "ui/app/main_window.h"
 #include "ui/app/qt_text.h"
@@ -47,12 +49,16 @@ void MainWindow::openRoundHistoryWindow() {
 void MainWindow::printReport(Report report) {
     if (!context_.state.selection.isDefault()) {
         readSelectionAgain();
-        const core::SelectionStatistics& selection = context_.state.selection.statistics;
-        if (Refuse(context_, report == Report::HoleByHole ? core::HoleFiguresRefusal(selection)
-                                                          : core::ReportRefusal(selection)))
-            return;
+        const core::ActiveSelection& selection = context_.state.selection;
+        std::variant<core::PrintDocument, core::Refusal> built = core::BuildSelectionReport(
+            selection.courses, selection.filter, selection.statistics, CoreReport(report));
+        if (auto* refusal = std::get_if<core::Refusal>(&built))
+            Refuse(context_, *refusal);
+        else
+            context_.platform.printer.print(std::get<core::PrintDocument>(built));
+        return;
     }
-    const core::CourseState& course = ShownCourse(context_);
+    const core::CourseState& course = context_.state.course;
     if (!core::HasScoresToReport(course)) {
         context_.platform.messages.beep();
         context_.platform.messages.show(ToQString(core::NothingToReportText),

@@ -1,5 +1,6 @@
 #include "ui/stats/my_courses_window.h"
 
+#include "core/selections/course_reading.h"
 #include "core/selections/my_courses.h"
 #include "ui/app/controls.h"
 #include "ui/app/qt_text.h"

@@ -3,6 +3,7 @@
 #include "core/app/open_files_summary.h"
 #include "core/base/day_number.h"
 #include "core/selections/active_selection.h"
+#include "core/selections/my_courses.h"
 #include "core/selections/selection_line.h"
 #include "core/selections/selection_statistics.h"
 #include "ui/app/controls.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/selections/my_courses.h"
+#include "core/selections/course_reading.h"
 #include "core/selections/round_selection.h"
 #include "ui/app/app_context.h"
 

@@ -1,4 +1,5 @@
 #include "core/rounds/round_history.h"
+#include "core/selections/course_reading.h"
 #include "core/selections/my_courses.h"
 #include "file_fixtures.h"
 #include "selections/selection_fixtures.h"

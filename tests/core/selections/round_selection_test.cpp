@@ -105,6 +105,10 @@ TEST(ChooseRounds, TakesEveryRoundAPeriodOrTheLatestByDate) {
         {"ties of date go by the order saved", core::LastRounds(4), {{2, 3, 4}, {0}}},
         {"more than there are", core::LastRounds(50), {{0, 1, 2, 3, 4}, {0, 1, 2}}},
         {"none", core::LastRounds(0), {{}, {}}},
+        {"the latest from a day on",
+         core::LastRoundsSince(50, Day(2026, 4, 1)),
+         {{0, 1, 2, 3, 4}, {0}}},
+        {"the latest from a day on, fewer", core::LastRoundsSince(2, Day(2026, 4, 1)), {{3}, {0}}},
     };
     const std::vector<core::CourseRounds> courses = TwoCourses();
     for (const ChoiceCase& c : cases) {
