@@ -80,9 +80,11 @@ TrendScale ComputeTrendScale(const std::vector<TrendPoint>& points) {
             anyValue = true;
         }
     }
-    // Half a day on either side keeps the first and last rounds off the frame.
-    scale.firstDay -= scale.lastDay == scale.firstDay ? 1 : 0.5;
-    scale.lastDay += scale.lastDay - scale.firstDay < 2 ? 1 : 0.5;
+    // Room on either side keeps the first and last rounds off the frame.
+    const double span = scale.lastDay - scale.firstDay;
+    const double room = span == 0 ? 1 : std::max(0.5, span * 0.02);
+    scale.firstDay -= room;
+    scale.lastDay += room;
     if (scale.high == scale.low) {
         scale.low -= 1;
         scale.high += 1;

@@ -200,8 +200,6 @@ void MainWindow::buildMenus() {
     connect(openCourse, &QAction::triggered, this, [this] { openCourseCommand(true); });
     connect(addItem(course, "EditCrs", "Edit Course Speci&fications"), &QAction::triggered, this,
             &MainWindow::openCourseEditWindow);
-    connect(addItem(course, "MyCoursesCmd", "M&y Courses..."), &QAction::triggered, this,
-            &MainWindow::openMyCoursesWindow);
     addSeparator(course, "SepBar2");
     QAction* trivia = addItem(course, "Trv_cmd", "Trivia Enabled");
     trivia->setCheckable(true);
@@ -246,6 +244,8 @@ void MainWindow::buildMenus() {
             &MainWindow::openRoundHistoryWindow);
     connect(addItem(stats, "SelectRoundsCmd", "Select R&ounds..."), &QAction::triggered, this,
             &MainWindow::openSelectRoundsWindow);
+    connect(addItem(stats, "MyCoursesCmd", "M&y Courses..."), &QAction::triggered, this,
+            &MainWindow::openMyCoursesWindow);
     connect(addItem(stats, "TrendsCmd", "&Trends"), &QAction::triggered, this,
             guarded(&MainWindow::openTrendsWindow));
     addSeparator(stats, "SepBar1");
