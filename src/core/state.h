@@ -3,6 +3,7 @@
 #include "core/base/atomic_file.h"
 #include "core/files/course_state.h"
 #include "core/handicap/handicap_state.h"
+#include "core/selections/active_selection.h"
 
 #include <string>
 
@@ -49,6 +50,8 @@ struct AppState {
     EntryState entry;
     ScorecardInfo scorecard;
     TriviaState trivia;
+    // The rounds the statistics windows and reports show.
+    ActiveSelection selection;
     // What the open course and handicap files held when this program last read or
     // wrote them: a rewrite first makes sure no other program has changed them since.
     FileStamp courseFileStamp;

@@ -45,11 +45,24 @@ void Settings::setRecentFiles(const QString& kind, const QStringList& files) {
 
 void Settings::updateRecentFiles(const QString& kind,
                                  const std::function<QStringList(const QStringList&)>& change) {
+    updateList("recent/" + kind, change);
+}
+
+QStringList Settings::myCourses() const {
+    settings_->sync(); // what another window of the program added meanwhile
+    return settings_->value("courses/mine").toStringList();
+}
+
+void Settings::updateMyCourses(const std::function<QStringList(const QStringList&)>& change) {
+    updateList("courses/mine", change);
+}
+
+void Settings::updateList(const QString& key,
+                          const std::function<QStringList(const QStringList&)>& change) {
     // Not the settings' own lock, which sync() takes itself and which is not re-entrant.
     QLockFile lock(settings_->fileName() + ".update");
     lock.tryLock(UpdateLockTimeoutMs);
     settings_->sync(); // reads what others wrote since
-    const QString key = "recent/" + kind;
     const QStringList files = change(settings_->value(key).toStringList());
     if (files.isEmpty())
         settings_->remove(key);

@@ -33,9 +33,17 @@ public:
     void updateRecentFiles(const QString& kind,
                            const std::function<QStringList(const QStringList&)>& change);
 
+    // My Courses: every course file created or opened, in the order first seen; changed
+    // as the file stands now, as above.
+    QStringList myCourses() const;
+    void updateMyCourses(const std::function<QStringList(const QStringList&)>& change);
+
     QString fileName() const;
 
 private:
+    void updateList(const QString& key,
+                    const std::function<QStringList(const QStringList&)>& change);
+
     std::unique_ptr<QSettings> settings_;
 };
 

@@ -121,12 +121,13 @@ private slots:
         QCOMPARE(items("Hdcp_cmd"),
                  (QStringList{"New_Hdcp=Crea&te Handicap File", "Open_Hdcp=Open Handi&cap File",
                               "Hdcp_Calc=Slope &Index Converter"}));
-        QCOMPARE(
-            items("StatsCmd"),
-            (QStringList{"AddScoreCmd=&Enter Scores", "sepbar6=-", "Gen_stats=General Statistics",
-                         "Hole_stats=Hole by Hole Statistics", "Bar_stats=Charts and Graphs",
-                         "Last20_cmd=Last 20 Games", "RoundHistoryCmd=Round History", "SepBar1=-",
-                         "Awardscmd=P&GA Awards", "MajorCmd=The &Majors"}));
+        QCOMPARE(items("StatsCmd"),
+                 (QStringList{"AddScoreCmd=&Enter Scores", "sepbar6=-",
+                              "Gen_stats=General Statistics", "Hole_stats=Hole by Hole Statistics",
+                              "Bar_stats=Charts and Graphs", "Last20_cmd=Last 20 Games",
+                              "RoundHistoryCmd=Round History", "SelectRoundsCmd=Select R&ounds...",
+                              "MyCoursesCmd=M&y Courses...", "TrendsCmd=&Trends", "SepBar1=-",
+                              "Awardscmd=P&GA Awards", "MajorCmd=The &Majors"}));
         QCOMPARE(
             items("Report_cmd"),
             (QStringList{"Gen_cmd=General Statistics Report", "Greens_cmd=Around the Greens Report",

@@ -4,6 +4,7 @@
 #include "core/cli/new_history_command.h"
 #include "core/cli/report_command.h"
 #include "core/cli/rounds_command.h"
+#include "core/cli/trend_command.h"
 
 #include <algorithm>
 #include <array>
@@ -27,12 +28,16 @@ int RunVersion(const CommandArguments&, std::ostream& out, std::ostream&) {
 // Every text verb. A command that writes a PDF is left to the window program.
 constexpr std::array TextVerbs{
     TextVerb{"--report",
-             "--report general|greens|averages|holes FILE.crs [--pdf OUT.pdf [--paper A4|Letter]]",
+             "--report general|greens|averages|holes FILE.crs [FILE.crs ...] [ROUNDS]\n"
+             "                [--pdf OUT.pdf [--paper A4|Letter]]",
              RunTextReportCommand},
     TextVerb{"--report",
              "--report handicap FILE.hcp [--course FILE.crs] [--pdf OUT.pdf [--paper A4|Letter]]",
              RunTextReportCommand},
-    TextVerb{"--export-rounds", "--export-rounds FILE.crs", RunExportRoundsCommand},
+    TextVerb{"--trend", "--trend FIGURE FILE.crs [FILE.crs ...] [ROUNDS] [--window N]",
+             RunTrendCommand},
+    TextVerb{"--export-rounds", "--export-rounds FILE.crs [FILE.crs ...] [ROUNDS]",
+             RunExportRoundsCommand},
     TextVerb{"--import-rounds", "--import-rounds ROUNDS.csv FILE.crs", RunImportRoundsCommand},
     TextVerb{"--import-handicap-rounds", "--import-handicap-rounds ROUNDS.csv FILE.hcp",
              RunImportHandicapRoundsCommand},
@@ -55,12 +60,24 @@ constexpr std::string_view WindowOptions =
     "  --pdf OUT.pdf           with --report: write the printed report to a PDF file\n"
     "  --paper A4|Letter       with --pdf: the paper to lay it out on (without it, the\n"
     "                          locale's: Letter in the United States and Canada)\n"
+    "  --trend FIGURE          one line per round, in time order: date,course,value,\n"
+    "                          moving_average; FIGURE is score, to-par, front, back,\n"
+    "                          putts, greens, fairways, penalties, three-putts or\n"
+    "                          sand-saves\n"
+    "  --window N              with --trend: the rounds of the moving average (10)\n"
     "  --new-history FILE      keep aside the round journal of a course or handicap file\n"
     "                          that no longer matches it (or cannot be read), so that a\n"
     "                          new history begins with the next round saved\n"
     "  --exit-when-shown       leave as soon as the main window is shown (for timing)\n"
     "  -h, --help              print this text and exit\n"
-    "  --version               print the version and exit\n";
+    "  --version               print the version and exit\n"
+    "\n"
+    "ROUNDS chooses among the rounds kept since each course's history began; the rounds\n"
+    "of several course files are taken together:\n"
+    "  --from YYYY-MM-DD       rounds played on that day or later\n"
+    "  --to YYYY-MM-DD         rounds played on that day or earlier\n"
+    "  --last N                the N most recent rounds (not with --to)\n"
+    "With one course file and no ROUNDS, every round the file counts.\n";
 
 bool Contains(const CommandArguments& arguments, std::string_view option) {
     return std::find(arguments.begin(), arguments.end(), option) != arguments.end();

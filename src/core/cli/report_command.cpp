@@ -5,6 +5,7 @@
 #include "core/handicap/handicap_journal.h"
 #include "core/handicap/whs_report.h"
 #include "core/rounds/round_history.h"
+#include "core/selections/selection_report.h"
 
 #include <algorithm>
 #include <ostream>
@@ -14,6 +15,26 @@ namespace core {
 namespace {
 
 constexpr std::string_view ReportNames = "general, greens, averages, holes or handicap";
+
+std::variant<PrintDocument, int> SelectionReportDocument(const ReportCommand& command,
+                                                         std::ostream& err) {
+    std::vector<std::string> files = {command.courseFile};
+    files.insert(files.end(), command.moreCourseFiles.begin(), command.moreCourseFiles.end());
+    const std::optional<SelectionReading> reading = ReadSelectedFiles(files, err);
+    if (!reading)
+        return 2;
+    NoteHistoriesNotUsed(err, *reading);
+    const RoundFilter filter = FilterOf(command.selection, reading->courses);
+    const SelectionStatistics selection = ComputeSelection(reading->courses, filter);
+    if (selection.rounds == 0)
+        return NoRoundsSelected(err, *reading, selection.leftOut);
+    auto built = BuildSelectionReport(reading->courses, filter, selection, command.report);
+    // With rounds, only the hole-by-hole report of several courses or tees is refused.
+    if (std::holds_alternative<Refusal>(built))
+        return CommandLineError(err, OneCourseNeededText);
+    NoteRoundsLeftOut(err, *reading, selection.leftOut);
+    return std::move(std::get<PrintDocument>(built));
+}
 
 } // namespace
 
@@ -48,13 +69,26 @@ ParseReportCommand(const CommandArguments& arguments) {
             if (i + 1 >= arguments.size() || !(command.paper = PaperSizeFromName(arguments[i + 1])))
                 return std::string("--paper takes A4 or Letter");
             ++i;
-        } else if (argument.rfind("--", 0) == 0 || !command.courseFile.empty()) {
+        } else if (std::string problem;
+                   TakeSelectionOption(arguments, i, command.selection, problem)) {
+            if (!problem.empty())
+                return problem;
+        } else if (argument.rfind("--", 0) == 0) {
             return "unexpected argument \"" + argument +
                    "\"; usage: tarnwick --report NAME FILE.crs|FILE.hcp [--pdf OUT.pdf]";
-        } else {
+        } else if (command.courseFile.empty()) {
             command.courseFile = argument;
+        } else {
+            command.moreCourseFiles.push_back(argument);
         }
     }
+    if (command.handicap && !command.moreCourseFiles.empty())
+        return "unexpected argument \"" + command.moreCourseFiles.front() +
+               "\": --report handicap takes one handicap file";
+    if (command.handicap && command.selection.given())
+        return std::string("--from, --to and --last go with the course reports");
+    if (std::string problem = SelectionOptionsProblem(command.selection); !problem.empty())
+        return problem;
     if (command.paper && !command.pdfFile)
         return std::string("--paper goes with --pdf OUT.pdf");
     if (command.courseFile.empty())
@@ -82,6 +116,8 @@ std::variant<PrintDocument, int> BuildReportCommandDocument(const ReportCommand&
         }
         return HandicapReportWithWhs(handicap, WhsFiguresFor(handicap), course);
     }
+    if (!command.moreCourseFiles.empty() || command.selection.given())
+        return SelectionReportDocument(command, err);
     CourseState course;
     if (FileResult loaded = OpenCourseFile(command.courseFile, course); !loaded)
         return CommandLineError(err, loaded.error);

@@ -1,8 +1,10 @@
 #include "core/cli/rounds_command.h"
 
 #include "core/base/atomic_file.h"
+#include "core/cli/selection_options.h"
 #include "core/rounds/round_csv.h"
 #include "core/rounds/round_history.h"
+#include "core/selections/selection_csv.h"
 
 #include <ostream>
 #include <variant>
@@ -13,12 +15,58 @@ std::string NewHistoryHint(const std::string& dataPath) {
     return "To begin a new history from the file as it is, run: tarnwick --new-history " + dataPath;
 }
 
+namespace {
+
+constexpr std::string_view ExportUsage =
+    "usage: tarnwick --export-rounds FILE.crs [FILE.crs ...] [--from YYYY-MM-DD] "
+    "[--to YYYY-MM-DD | --last N]";
+
+// The rounds of several files, or of a part of a file's history.
+int ExportChosenRounds(const std::vector<std::string>& files, const SelectionOptions& options,
+                       std::ostream& out, std::ostream& err) {
+    const std::optional<SelectionReading> reading = ReadSelectedFiles(files, err);
+    if (!reading)
+        return 2;
+    // Rounds of a journal that does not describe its file may be another course's.
+    if (!reading->historiesNotUsed.empty()) {
+        const HistoryNotUsed& history = reading->historiesNotUsed.front();
+        return CommandLineError(err, history.path + ": " + history.problem +
+                                         " No rounds were exported. " +
+                                         NewHistoryHint(history.path));
+    }
+    const ChosenRounds chosen = ChooseRounds(reading->courses, FilterOf(options, reading->courses));
+    if (chosen.count() == 0)
+        return NoRoundsSelected(err, *reading, chosen.earlierRounds);
+    out << ChosenRoundsCsv(reading->courses, chosen) << std::flush;
+    return out ? 0 : 2;
+}
+
+} // namespace
+
 int RunExportRoundsCommand(const CommandArguments& arguments, std::ostream& out,
                            std::ostream& err) {
-    auto files = FilesAfter(arguments, "--export-rounds", 1);
-    if (!files)
-        return CommandLineError(err, "usage: tarnwick --export-rounds FILE.crs");
-    const std::string& coursePath = (*files)[0];
+    std::vector<std::string> files;
+    SelectionOptions options;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        std::string problem;
+        if (arguments[i] == "--export-rounds")
+            continue;
+        if (TakeSelectionOption(arguments, i, options, problem)) {
+            if (!problem.empty())
+                return CommandLineError(err, problem);
+        } else if (arguments[i].rfind("--", 0) == 0) {
+            return CommandLineError(err, ExportUsage);
+        } else {
+            files.push_back(arguments[i]);
+        }
+    }
+    if (files.empty())
+        return CommandLineError(err, ExportUsage);
+    if (std::string problem = SelectionOptionsProblem(options); !problem.empty())
+        return CommandLineError(err, problem);
+    if (files.size() > 1 || options.given())
+        return ExportChosenRounds(files, options, out, err);
+    const std::string& coursePath = files[0];
     RoundHistory history = LoadRoundHistory(coursePath);
     if (!history.courseRead)
         return CommandLineError(err, history.problem);
@@ -54,8 +102,11 @@ int RunImportRoundsCommand(const CommandArguments& arguments, std::ostream& out,
     if (!added) {
         RoundHistory history = LoadRoundHistory(coursePath);
         const bool stuck = history.canStartNewHistory();
-        return CommandLineError(err, added.error + " Nothing was imported." +
-                                         (stuck ? " " + NewHistoryHint(coursePath) : ""));
+        std::string message = added.error;
+        message.append(" Nothing was imported.");
+        if (stuck)
+            message.append(" ").append(NewHistoryHint(coursePath));
+        return CommandLineError(err, message);
     }
     out << "Imported " << rounds.size() << (rounds.size() == 1 ? " round" : " rounds") << " into "
         << coursePath << ".";

@@ -28,6 +28,15 @@ void Identity(PrintDocument& doc, const CourseState& c) {
     doc.emptyLines(1);
 }
 
+// The identity, the period and, for a selection, the line that names it.
+void Heading(PrintDocument& doc, const CourseState& c, std::string_view from,
+             const ReportSelection* selection) {
+    Identity(doc, c);
+    doc.line(LeftColumn, Period(c, from));
+    if (selection)
+        doc.line(LeftColumn, selection->line);
+}
+
 std::string HoleName(int hole) {
     return hole < 10 ? "Hole # " + std::to_string(hole) + " "
                      : "Hole #" + std::to_string(hole) + " ";
@@ -52,12 +61,11 @@ private:
     int valueColumn_;
 };
 
-void GeneralReport(PrintDocument& doc, const CourseState& c) {
+void GeneralReport(PrintDocument& doc, const CourseState& c, const ReportSelection* selection) {
     const float games = c.GamesRecorded;
     doc.emptyLines(5).fontSize(TitleSize).bold(true);
     doc.line(LeftColumn, "GENERAL STATISTICS").emptyLines(1);
-    Identity(doc, c);
-    doc.line(LeftColumn, Period(c, "From "));
+    Heading(doc, c, "From ", selection);
     doc.bold(false).emptyLines(2);
 
     LabelledRows rows(doc, 45);
@@ -95,7 +103,8 @@ void GeneralReport(PrintDocument& doc, const CourseState& c) {
     doc.emptyLines(1);
 
     rows.row("Fairways in Regulation:", FormatNumber(c.FairwaysHitTotal, "###0"));
-    if (std::optional<float> share = FairwaysHitPercent(c))
+    if (std::optional<float> share =
+            selection ? selection->fairwaysHitPercent : FairwaysHitPercent(c))
         doc.nextZone().text(FormatNumber(*share, "      #00.00\\%"));
     doc.endLine().emptyLines(1);
 
@@ -115,13 +124,13 @@ void GeneralReport(PrintDocument& doc, const CourseState& c) {
                         : "0");
 }
 
-void AroundTheGreensReport(PrintDocument& doc, const CourseState& c) {
+void AroundTheGreensReport(PrintDocument& doc, const CourseState& c,
+                           const ReportSelection* selection) {
     const float games = c.GamesRecorded;
     const float putts = static_cast<float>(c.FrontPuttsTotal + c.BackPuttsTotal);
     doc.emptyLines(4).fontSize(TitleSize).bold(true);
     doc.line(LeftColumn, "AROUND THE GREEN").emptyLines(1);
-    Identity(doc, c);
-    doc.line(LeftColumn, Period(c, "From: "));
+    Heading(doc, c, "From: ", selection);
     doc.bold(false).fontSize(TitleSize).emptyLines(2);
 
     LabelledRows rows(doc, 45);
@@ -172,11 +181,10 @@ void AroundTheGreensReport(PrintDocument& doc, const CourseState& c) {
     rows.line("Most Above Par holes (1 game):", FormatNumber(c.MostOverParHoles, "#0"));
 }
 
-void AveragesReport(PrintDocument& doc, const CourseState& c) {
+void AveragesReport(PrintDocument& doc, const CourseState& c, const ReportSelection* selection) {
     doc.emptyLines(4).bold(true).fontSize(TitleSize);
     doc.line(LeftColumn, "HOLE AVERAGES").emptyLines(1);
-    Identity(doc, c);
-    doc.line(LeftColumn, Period(c, "From: "));
+    Heading(doc, c, "From: ", selection);
     doc.bold(false).emptyLines(3);
 
     LabelledRows rows(doc, 50);
@@ -228,11 +236,10 @@ HoleRanking RankingHeading(PrintDocument& doc, const CourseState& c) {
     return RankHoles(c);
 }
 
-void HoleByHoleReport(PrintDocument& doc, const CourseState& c) {
+void HoleByHoleReport(PrintDocument& doc, const CourseState& c, const ReportSelection* selection) {
     doc.emptyLines(2).fontSize(TitleSize).bold(true);
     doc.line(LeftColumn, "HOLE BY HOLE");
-    Identity(doc, c);
-    doc.line(LeftColumn, Period(c, "From "));
+    Heading(doc, c, "From ", selection);
     doc.bold(false).emptyLines(2);
 
     // The table of the holes goes on one page with its heading.
@@ -282,34 +289,34 @@ bool HasScoresToReport(const CourseState& course) {
     return course.GamesRecorded != 0;
 }
 
-PrintDocument BuildStatisticsReport(const CourseState& course, StatisticsReport report) {
+PrintDocument BuildStatisticsReport(const CourseState& course, StatisticsReport report,
+                                    const ReportSelection* selection) {
     PrintDocument doc;
     doc.setName(DocumentName(StatisticsReportTitle(report), course.CourseName));
     switch (report) {
     case StatisticsReport::General:
-        GeneralReport(doc, course);
+        GeneralReport(doc, course, selection);
         break;
     case StatisticsReport::AroundTheGreens:
-        AroundTheGreensReport(doc, course);
+        AroundTheGreensReport(doc, course, selection);
         break;
     case StatisticsReport::Averages:
-        AveragesReport(doc, course);
+        AveragesReport(doc, course, selection);
         break;
     case StatisticsReport::HoleByHole:
-        HoleByHoleReport(doc, course);
+        HoleByHoleReport(doc, course, selection);
         break;
     }
     doc.end();
     return doc;
 }
 
-PrintDocument BuildHoleByHolePrintout(const CourseState& c) {
+PrintDocument BuildHoleByHolePrintout(const CourseState& c, const ReportSelection* selection) {
     PrintDocument doc;
     doc.setName(DocumentName("Hole by Hole Statistics", c.CourseName));
     doc.emptyLines(2).bold(true);
     doc.line(LeftColumn, "HOLE BY HOLE");
-    Identity(doc, c);
-    doc.line(LeftColumn, Period(c, "From "));
+    Heading(doc, c, "From ", selection);
     doc.bold(false).emptyLines(2);
     doc.keepTogether();
     doc.line(LeftColumn, "         DblEag  Eag   Brd  Par   Bgy   Oth     Avg").emptyLines(1);

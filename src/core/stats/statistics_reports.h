@@ -4,6 +4,7 @@
 #include "core/files/course_state.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The printed statistics reports, as lines of a print document.
@@ -22,12 +23,22 @@ inline constexpr std::string_view NothingToReportTitle = "Access Denied";
 // False when the reports must refuse: no round is recorded.
 bool HasScoresToReport(const CourseState& course);
 
+// What a report of a selection of rounds, rather than of the course file, adds.
+struct ReportSelection {
+    std::string line; // names the selection, under the heading lines
+    // The selection's courses may have different numbers of fairways: the share is the
+    // selection's own. None when no fairway could be hit.
+    std::optional<float> fairwaysHitPercent;
+};
+
 // One of the four reports of the "Print Reports" menu, ended. Expects rounds
-// (HasScoresToReport).
-PrintDocument BuildStatisticsReport(const CourseState& course, StatisticsReport report);
+// (HasScoresToReport). Without a selection, the course file's own report.
+PrintDocument BuildStatisticsReport(const CourseState& course, StatisticsReport report,
+                                    const ReportSelection* selection = nullptr);
 
 // The printout of the hole-by-hole window's "Print" button, ended.
-PrintDocument BuildHoleByHolePrintout(const CourseState& course);
+PrintDocument BuildHoleByHolePrintout(const CourseState& course,
+                                      const ReportSelection* selection = nullptr);
 
 // The command-line names of the reports: general, greens, averages, holes.
 std::optional<StatisticsReport> StatisticsReportFromName(std::string_view name);

@@ -12,6 +12,7 @@ void MainWindow::openChartsWindow() {
 }
 
 void MainWindow::openLastTwentyWindow() {
+    readSelectionAgain();
     LastTwentyWindow window(context_, this);
     window.exec();
 }

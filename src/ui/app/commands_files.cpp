@@ -74,6 +74,7 @@ bool MainWindow::openCourseFile(const QString& path, bool menuVariant) {
     setCourseCommandsEnabled(true);
     showOpenFiles();
     rememberRecentFile(CourseKind, path);
+    rememberMyCourse(path);
     return true;
 }
 
@@ -207,6 +208,7 @@ void MainWindow::openNewCourseWindow() {
     NewCourseWindow window(context_, this);
     connect(&window, &NewCourseWindow::courseWritten, this, [this] {
         disableCourseCommandsAfterNewCourse();
+        rememberMyCourse(PathFromCore(context_.state.course.CourseFileName));
         showOpenFiles();
         // The new file is not open yet: say how to go on.
         Confirm(context_, nullptr,

@@ -4,11 +4,13 @@
 #include "core/app/program_version.h"
 #include "core/app/twips.h"
 #include "core/handicap/handicap_systems.h"
+#include "core/selections/selection_statistics.h"
 #include "platform/three_d_button.h"
 #include "ui/app/controls.h"
 #include "ui/app/qt_text.h"
 #include "ui/app/resources.h"
 #include "ui/app/window_routines.h"
+#include "ui/stats/selection_view.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,6 +21,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QThread>
+#include <QVBoxLayout>
 
 namespace ui {
 namespace {
@@ -26,9 +29,9 @@ namespace {
 const QColor DarkGreen{0, 64, 0};
 
 // The items that need an open course.
-const QStringList CourseMenuItems = {"AddScoreCmd", "EditCrs",   "Gen_cmd",        "Greens_cmd",
-                                     "Avg_cmd",     "Hole_cmd",  "Last20_cmd",     "Gen_stats",
-                                     "Hole_stats",  "Bar_stats", "RoundHistoryCmd"};
+const QStringList CourseMenuItems = {"AddScoreCmd", "EditCrs",   "Gen_cmd",         "Greens_cmd",
+                                     "Avg_cmd",     "Hole_cmd",  "Last20_cmd",      "Gen_stats",
+                                     "Hole_stats",  "Bar_stats", "RoundHistoryCmd", "TrendsCmd"};
 const QStringList CourseButtons = {"SSCommand2", "SSCommand6", "SSCommand9"};
 
 } // namespace
@@ -58,13 +61,20 @@ void MainWindow::buildOpenFilesPanel() {
     };
     courseSummary_ = label("CourseSummary");
     handicapSummary_ = label("HandicapSummary");
+    selectionSummary_ = label("SelectionSummary");
+    selectionSummary_->setWordWrap(true);
     // Below the toolbar, which is placed by hand over the top of the green area.
-    auto* panel = new QHBoxLayout(centralWidget());
-    panel->setContentsMargins(24, toolbar_->height() + 24, 24, 24);
+    auto* area = new QVBoxLayout(centralWidget());
+    area->setContentsMargins(24, toolbar_->height() + 24, 24, 24);
+    area->setSpacing(24);
+    auto* panel = new QHBoxLayout;
     panel->setSpacing(48);
     panel->addWidget(courseSummary_, 0, Qt::AlignTop);
     panel->addWidget(handicapSummary_, 0, Qt::AlignTop);
     panel->addStretch();
+    area->addLayout(panel);
+    area->addWidget(selectionSummary_);
+    area->addStretch();
     showOpenFiles();
 }
 
@@ -88,6 +98,17 @@ void MainWindow::showOpenFiles() {
              context_.state.handicap.HandicapFileName))
         handicapSummary_->setToolTip(handicapSummary_->toolTip() +
                                      "\nHandicap index: " + ToQString(core::SlopeIndexNote));
+    // Only a selection other than the open course's every round is named.
+    const core::ActiveSelection& selection = context_.state.selection;
+    QString selected;
+    if (!selection.isDefault()) {
+        selected = "Statistics of: " + ToQString(selection.line);
+        if (const std::string leftOut = core::LeftOutText(selection.statistics.leftOut);
+            !leftOut.empty())
+            selected += "\n" + ToQString(leftOut);
+    }
+    selectionSummary_->setText(selected);
+    selectionSummary_->setHidden(selected.isEmpty());
 }
 
 void MainWindow::buildToolbar() {
@@ -233,6 +254,12 @@ void MainWindow::buildStatisticsMenu() {
             &MainWindow::openLastTwentyWindow);
     connect(addItem(stats, "RoundHistoryCmd", "Round History"), &QAction::triggered, this,
             &MainWindow::openRoundHistoryWindow);
+    connect(addItem(stats, "SelectRoundsCmd", "Select R&ounds..."), &QAction::triggered, this,
+            &MainWindow::openSelectRoundsWindow);
+    connect(addItem(stats, "MyCoursesCmd", "M&y Courses..."), &QAction::triggered, this,
+            &MainWindow::openMyCoursesWindow);
+    connect(addItem(stats, "TrendsCmd", "&Trends"), &QAction::triggered, this,
+            guarded(&MainWindow::openTrendsWindow));
     addSeparator(stats, "SepBar1");
     connect(addItem(stats, "Awardscmd", "P&GA Awards"), &QAction::triggered, this,
             &MainWindow::openAwardsWindow);
@@ -307,6 +334,10 @@ void MainWindow::disableCourseCommandsAfterNewCourse() {
 }
 
 bool MainWindow::statisticsGuard() {
+    if (!context_.state.selection.isDefault()) {
+        readSelectionAgain();
+        return !Refuse(context_, core::StatisticsRefusal(context_.state.selection.statistics));
+    }
     if (context_.state.course.GamesRecorded != 0)
         return true;
     context_.platform.messages.beep();

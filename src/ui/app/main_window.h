@@ -75,6 +75,11 @@ public:
     void openChartsWindow();
     void openLastTwentyWindow();
     void openRoundHistoryWindow();
+    // The active selection: chosen in "Select Rounds", read again before every statistics
+    // window and report, as rounds may have been saved since.
+    void openSelectRoundsWindow();
+    void openTrendsWindow();
+    void openMyCoursesWindow();
     enum class Report { General, AroundTheGreens, Averages, HoleByHole };
     void printReport(Report report);
 
@@ -110,6 +115,8 @@ private:
     // The most recent files of a kind, listed under a menu's own items.
     void showRecentFiles(const QString& kind);
     void rememberRecentFile(const QString& kind, const QString& path);
+    void rememberMyCourse(const QString& path);
+    void readSelectionAgain();
     void forgetRecentFile(const QString& kind, const QString& path);
     void openHandedOverFiles();
 
@@ -118,6 +125,7 @@ private:
     int toolbarGrowth_ = 0; // how far a larger font has pushed the next toolbar button
     QLabel* courseSummary_ = nullptr;
     QLabel* handicapSummary_ = nullptr;
+    QLabel* selectionSummary_ = nullptr;
     std::map<QString, QAction*> actions_;
     std::map<QString, platform::ThreeDButton*> buttons_;
     std::map<QString, QMenu*> recentMenus_; // by kind: "crs", "hcp"

@@ -5,6 +5,7 @@
 #include "ui/app/confirmation.h"
 #include "ui/app/controls.h"
 #include "ui/app/window_routines.h"
+#include "ui/stats/selection_view.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -55,6 +56,7 @@ LastTwentyWindow::LastTwentyWindow(AppContext& context, QWidget* parent)
     window->addLayout(charts);
     window->addWidget(confirmation_);
     window->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowTitle(SelectionTitle(context_, windowTitle()));
     CenterForm(*this, context_);
     showChart(core::RecentChart::Load);
 }
@@ -163,12 +165,12 @@ void LastTwentyWindow::setLegendVisible(bool visible) {
 
 void LastTwentyWindow::showChart(core::RecentChart which) {
     setLegendVisible(false);
-    chart_->apply(core::RecentChartScript(context_.state.course, which));
+    chart_->apply(core::RecentChartScript(ShownCourse(context_), which));
 }
 
 void LastTwentyWindow::showFairwaysAndGreens() {
     setLegendVisible(true);
-    chart_->apply(core::FairwaysAndGreensScript(context_.state.course));
+    chart_->apply(core::FairwaysAndGreensScript(ShownCourse(context_)));
 }
 
 // The menu item has already flipped its check mark; the bars follow it.

@@ -4,6 +4,7 @@
 #include "ui/app/confirmation.h"
 #include "ui/app/controls.h"
 #include "ui/app/window_routines.h"
+#include "ui/stats/selection_view.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -63,7 +64,8 @@ ChartsWindow::ChartsWindow(AppContext& context, QWidget* parent)
     // A par item stays greyed when the course has no hole of that par.
     for (int par = 3; par <= 6; ++par)
         findChild<QAction*>(QString("P%1_cmd").arg(par))
-            ->setEnabled(core::CourseHasParHole(context_.state.course, par));
+            ->setEnabled(core::CourseHasParHole(ShownCourse(context_), par));
+    setWindowTitle(SelectionTitle(context_, windowTitle()));
     CenterForm(*this, context_);
 }
 
@@ -111,12 +113,15 @@ void ChartsWindow::buildMenus() {
 }
 
 void ChartsWindow::showAverages(std::optional<int> par) {
-    chart_->apply(core::AveragesChartScript(context_.state.course, par, threeDBars_->isChecked()));
+    // Averages hole by hole mean something only for one course and tee.
+    if (Refuse(context_, HoleFiguresRefusalFor(context_)))
+        return;
+    chart_->apply(core::AveragesChartScript(ShownCourse(context_), par, threeDBars_->isChecked()));
 }
 
 void ChartsWindow::showPie(core::DistributionPie pie) {
     chart_->apply(
-        core::DistributionPieScript(context_.state.course, pie, threeDPies_->isChecked()));
+        core::DistributionPieScript(ShownCourse(context_), pie, threeDPies_->isChecked()));
 }
 
 // The menu item has already flipped its own check mark; the type follows it.

@@ -6,6 +6,7 @@
 #include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
 #include "ui/stats/hole_percentages_window.h"
+#include "ui/stats/selection_view.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -50,6 +51,7 @@ HoleByHoleWindow::HoleByHoleWindow(AppContext& context, QWidget* parent)
     window->addLayout(commands, 1, 1);
     window->setSizeConstraint(QLayout::SetFixedSize);
 
+    setWindowTitle(SelectionTitle(context_, windowTitle()));
     CenterForm(*this, context_);
     fillTable();
     fillRanking();
@@ -131,7 +133,7 @@ QHBoxLayout* HoleByHoleWindow::buildCommands() {
 }
 
 void HoleByHoleWindow::fillTable() {
-    core::HoleTable table = core::ComputeHoleTable(context_.state.course);
+    core::HoleTable table = core::ComputeHoleTable(ShownCourse(context_));
     for (int h = 1; h <= core::HoleCount; ++h) {
         const core::HoleColumn& column = table[h];
         Cell(this, h, 0)->setText(ToQString(column.par));
@@ -144,7 +146,7 @@ void HoleByHoleWindow::fillTable() {
 
 void HoleByHoleWindow::fillRanking() {
     core::OneBased<core::RankingRow, core::HoleCount> rows =
-        core::ComputeRankingRows(context_.state.course);
+        core::ComputeRankingRows(ShownCourse(context_));
     for (int r = 1; r <= core::HoleCount; ++r) {
         findChild<QLabel*>("Label" + QString::number(161 + 2 * r))
             ->setText(ToQString(rows[r].hole));
@@ -163,7 +165,7 @@ void HoleByHoleWindow::showHolePercentages(int hole) {
 }
 
 void HoleByHoleWindow::printTable() {
-    context_.platform.printer.print(core::BuildHoleByHolePrintout(context_.state.course));
+    context_.platform.printer.print(core::BuildHoleByHolePrintout(ShownCourse(context_)));
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 #include "ui/app/qt_text.h"
 #include "ui/app/resources.h"
 #include "ui/app/window_routines.h"
+#include "ui/stats/selection_view.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,7 +21,7 @@ HolePercentagesWindow::HolePercentagesWindow(AppContext& context, int hole, QWid
     QLabel* image = MakeLabel(this, "Image1", "");
     image->setPixmap(Picture("hole"));
 
-    core::HolePercentages percentages = core::ComputeHolePercentages(context.state.course, hole);
+    core::HolePercentages percentages = core::ComputeHolePercentages(ShownCourse(context), hole);
     const char* titles[] = {"Double Eagles", "Eagles", "Birdies", "Pars", "Bogeys", "Others"};
     auto* rows = new QGridLayout;
     for (int row = 0; row < 6; ++row) {

@@ -4,6 +4,7 @@
 #include "ui/app/qt_text.h"
 #include "ui/app/resources.h"
 #include "ui/app/window_routines.h"
+#include "ui/stats/selection_view.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -62,8 +63,8 @@ StatisticsWindow::StatisticsWindow(AppContext& context, QWidget* parent)
 
     // Load: the caption names player and tees; the date lines give the period covered.
     CenterForm(*this, context_);
-    const core::CourseState& course = context_.state.course;
-    setWindowTitle(ToQString(core::StatisticsCaption(course)));
+    const core::CourseState& course = ShownCourse(context_);
+    setWindowTitle(SelectionTitle(context_, ToQString(core::StatisticsCaption(course))));
     core::StatisticsDateLines dates = core::ComputeStatisticsDateLines(
         course, context_.platform.clock.today(), context_.platform.clock.now());
     fromLine_->setText(ToQString(dates.from));
@@ -110,7 +111,7 @@ QFrame* StatisticsWindow::buildTable() {
         cells->addWidget(values_[row], row, 1);
         cells->addWidget(percentages_[row], row, 2);
     }
-    std::array<int, 3> widest = WidestColumns(context_.state.course, fontMetrics());
+    std::array<int, 3> widest = WidestColumns(ShownCourse(context_), fontMetrics());
     const int gap = fontMetrics().averageCharWidth() * 2;
     cells->setColumnMinimumWidth(0, std::max(widest[0], fontMetrics().averageCharWidth() * 30));
     cells->setColumnMinimumWidth(1,
@@ -148,7 +149,7 @@ QHBoxLayout* StatisticsWindow::buildCommands() {
 }
 
 void StatisticsWindow::showView(core::StatisticsView view) {
-    core::StatisticsTable table = core::ComputeStatisticsView(context_.state.course, view);
+    core::StatisticsTable table = core::ComputeStatisticsView(ShownCourse(context_), view);
     for (int row = 0; row < core::StatisticsRowCount; ++row) {
         titles_[row]->setText(ToQString(table[row].title));
         values_[row]->setText(ToQString(table[row].value));
