@@ -64,6 +64,12 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "Tarnwick Downs, White - Apr 27, 1996 to Ma
   message(FATAL_ERROR "report of the last two rounds: status ${rc}, output:\n${out}")
 endif()
 
+# A period open at one end runs to the last round, and is named so.
+run_tarnwick(--report averages ${downs} --from 1996-04-25)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "\n         Tarnwick Downs, White - Apr 25, 1996 to May 04, 1996 - 2 rounds\n")
+  message(FATAL_ERROR "report from a day on: status ${rc}, output:\n${out}")
+endif()
+
 # Hole by hole figures of two courses mean nothing.
 run_tarnwick(--report holes ${downs} ${hill})
 expect_output("hole by hole report of two courses" 2 ""
@@ -114,6 +120,7 @@ foreach(case
     "--report;general;${downs};--from;1997-01-01|no rounds selected: 4 rounds saved before"
     "--trend;score;${FIXTURES}/stats/four_rounds.crs|no rounds selected: 4 rounds saved before"
     "--trend;score;${downs};${hill};${WORK}/missing.crs|missing.crs could not be opened"
+    "--report;greens;${other};--last;5|no rounds selected: the round journal of ${other} does"
     "--report;averages;${downs};${WORK}/other/../four_rounds.crs|is named twice"
     "--report;handicap;${FIXTURES}/files/new_handicap.hcp;--last;3|go with the course reports")
   string(FIND "${case}" "|" bar)
