@@ -23,7 +23,6 @@ std::variant<PrintDocument, int> SelectionReportDocument(const ReportCommand& co
     const std::optional<SelectionReading> reading = ReadSelectedFiles(files, err);
     if (!reading)
         return 2;
-    NoteHistoriesNotUsed(err, *reading);
     const RoundFilter filter = FilterOf(command.selection, reading->courses);
     const SelectionStatistics selection = ComputeSelection(reading->courses, filter);
     if (selection.rounds == 0)
@@ -32,6 +31,7 @@ std::variant<PrintDocument, int> SelectionReportDocument(const ReportCommand& co
     // With rounds, only the hole-by-hole report of several courses or tees is refused.
     if (std::holds_alternative<Refusal>(built))
         return CommandLineError(err, OneCourseNeededText);
+    NoteHistoriesNotUsed(err, *reading);
     NoteRoundsLeftOut(err, *reading, selection.leftOut);
     return std::move(std::get<PrintDocument>(built));
 }

@@ -111,8 +111,12 @@ void NoteHistoriesNotUsed(std::ostream& err, const SelectionReading& reading) {
 
 int NoRoundsSelected(std::ostream& err, const SelectionReading& reading, int leftOut) {
     std::string message = "no rounds selected";
-    if (const int beforeHistories = leftOut - reading.roundsOfHistoriesNotUsed; beforeHistories > 0)
-        message.append(": ").append(LeftOutText(beforeHistories));
+    if (!reading.historiesNotUsed.empty())
+        message.append(": the round journal of ")
+            .append(reading.historiesNotUsed.front().path)
+            .append(" does not match its file");
+    else if (leftOut > 0)
+        message.append(": ").append(LeftOutText(leftOut));
     return CommandLineError(err, message);
 }
 

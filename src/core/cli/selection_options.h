@@ -41,7 +41,8 @@ RoundFilter FilterOf(const SelectionOptions& options, const std::vector<CourseRo
 std::optional<SelectionReading> ReadSelectedFiles(const std::vector<std::string>& files,
                                                   std::ostream& err);
 
-// Says on err which courses' rounds are left out as their journals cannot be used.
+// Says on err which courses' rounds are left out as their journals cannot be used; once
+// the verb has something to write, so that a refusal stays one line.
 void NoteHistoriesNotUsed(std::ostream& err, const SelectionReading& reading);
 
 // The one line of "no rounds selected", with what was left out; status 2.

@@ -73,7 +73,6 @@ int RunTrendCommand(const CommandArguments& arguments, std::ostream& out, std::o
     const std::optional<SelectionReading> reading = ReadSelectedFiles(command.files, err);
     if (!reading)
         return 2;
-    NoteHistoriesNotUsed(err, *reading);
     const ChosenRounds chosen =
         ChooseRounds(reading->courses, FilterOf(command.selection, reading->courses));
     if (chosen.count() == 0)
@@ -81,6 +80,7 @@ int RunTrendCommand(const CommandArguments& arguments, std::ostream& out, std::o
     out << TrendCsv(reading->courses,
                     ComputeTrend(reading->courses, chosen, command.figure, command.window))
         << std::flush;
+    NoteHistoriesNotUsed(err, *reading);
     NoteRoundsLeftOut(err, *reading, chosen.earlierRounds);
     return out ? 0 : 2;
 }

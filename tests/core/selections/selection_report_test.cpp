@@ -56,6 +56,13 @@ TEST(SelectionReport, APeriodIsReportedAsIfOnlyItsRoundsHadBeenSavedAndSaysSoUnd
         EXPECT_EQ(ReportText(courses, core::AllRounds(), report),
                   core::BuildStatisticsReport(courses[0].course, report).plainText());
     }
+
+    // The hole-by-hole window's printout names the selection the same way.
+    const core::ReportSelection named{"Tarn Hill Golf Club, White - 3 rounds", std::nullopt};
+    std::string printout = core::BuildHoleByHolePrintout(onlySpring).plainText();
+    printout.insert(printout.find('\n', printout.find("\n         From") + 1),
+                    "\n         Tarn Hill Golf Club, White - 3 rounds");
+    EXPECT_EQ(core::BuildHoleByHolePrintout(onlySpring, &named).plainText(), printout);
 }
 
 TEST(SelectionReport, SeveralCoursesShareOneReportButNotTheHoleByHoleOne) {
