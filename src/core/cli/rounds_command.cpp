@@ -46,7 +46,7 @@ int RunImportRoundsCommand(const CommandArguments& arguments, std::ostream& out,
     CourseState course;
     if (FileResult loaded = OpenCourseFile(coursePath, course); !loaded)
         return CommandLineError(err, loaded.error);
-    auto parsed = ParseRoundsCsv(csvText, csvPath, course.FairwaysPerRound);
+    auto parsed = ParseRoundsCsv(csvText, csvPath, FairwayLimitsOf(course));
     if (auto* problem = std::get_if<std::string>(&parsed))
         return CommandLineError(err, *problem + "; nothing was imported");
     const auto& rounds = std::get<std::vector<TypedRound>>(parsed);

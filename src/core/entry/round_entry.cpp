@@ -18,6 +18,15 @@ bool TooManyFairways(float fairways, int fairwaysOnCourse) {
     return fairways > static_cast<float>(fairwaysOnCourse);
 }
 
+int FairwaysOnNine(const CourseState& course, RoundHoles holes) {
+    if (holes == RoundHoles::Eighteen)
+        return course.FairwaysPerRound;
+    int fairways = 0;
+    for (int h = FirstHoleOf(holes); h <= LastHoleOf(holes); ++h)
+        fairways += course.HolePar[h] != 3;
+    return fairways;
+}
+
 std::string TooManyFairwaysMessage(int fairwaysOnCourse) {
     return "Par 3's are not counted in this statistic.\r\n"
            "The maximum number of Fairways available on this course is " +

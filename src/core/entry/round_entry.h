@@ -18,6 +18,9 @@ int HoleValueFromText(std::string_view text);
 
 // Par 3s have no fairway: more fairways hit than the course has is a typing mistake.
 bool TooManyFairways(float fairways, int fairwaysOnCourse);
+// The fairways a round on these holes can hit: the course's for 18 holes, the holes of
+// the nine that are not par 3s for a nine.
+int FairwaysOnNine(const CourseState& course, RoundHoles holes);
 std::string TooManyFairwaysMessage(int fairwaysOnCourse);
 inline constexpr const char* TooManyFairwaysTitle = "Incorrect Fairway calculation";
 

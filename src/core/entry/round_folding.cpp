@@ -90,7 +90,8 @@ RoundFigures ComputeRoundFigures(const CourseState& course, const TypedRound& ro
     f.BackScore = round.BackScore();
     f.FrontPutts = round.FrontPutts();
     f.BackPutts = round.BackPutts();
-    for (int h = 1; h <= HoleCount; ++h) {
+    // The holes of the other nine were not played: their empty boxes are no chip-ins.
+    for (int h = FirstHoleOf(round.Holes); h <= LastHoleOf(round.Holes); ++h) {
         const long long s = round.HoleScore[h];
         const long long p = course.HolePar[h];
         const int putts = round.HolePutts[h];
@@ -137,13 +138,22 @@ namespace {
 // user's word that a hole had none.
 SaveOutcome CheckCard(const TypedRound& round, const NoPuttsQuestion& confirmNoPutts) {
     SaveOutcome outcome;
+    const int first = FirstHoleOf(round.Holes);
+    const int last = LastHoleOf(round.Holes);
     for (int h = 1; h <= HoleCount; ++h) {
-        if (round.HoleScore[h] == 0) {
+        const bool played = h >= first && h <= last;
+        if (played && round.HoleScore[h] == 0) {
             outcome.status = SaveStatus::MissingScore;
+            outcome.refusedHole = h;
+            return outcome;
+        }
+        if (!played && (round.HoleScore[h] != 0 || round.HolePutts[h] != 0)) {
+            outcome.status = SaveStatus::OtherNine;
+            outcome.refusedHole = h;
             return outcome;
         }
     }
-    for (int h = 1; h <= HoleCount; ++h) {
+    for (int h = first; h <= last; ++h) {
         if (round.HolePutts[h] == 0 && !(confirmNoPutts && confirmNoPutts(h))) {
             outcome.status = SaveStatus::Cancelled;
             outcome.cancelledAtHole = h;
@@ -282,6 +292,15 @@ SaveOutcome SaveRound(CourseState& c, const TypedRound& round,
     SaveOutcome outcome = CheckCard(round, confirmNoPutts);
     if (outcome.status != SaveStatus::Saved)
         return outcome;
+    // A nine is checked and its figures worked out, but never folded: the course's
+    // statistics are those of 18-hole rounds.
+    if (round.nineHoles()) {
+        outcome.figures = ComputeRoundFigures(c, round);
+        for (int h = FirstHoleOf(round.Holes); h <= LastHoleOf(round.Holes); ++h)
+            if (round.HoleScore[h] == 1)
+                outcome.holesInOne.push_back(h);
+        return outcome;
+    }
 
     const RoundFigures f = ComputeRoundFigures(c, round);
     outcome.figures = f;

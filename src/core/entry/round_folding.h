@@ -11,6 +11,20 @@
 // accumulated statistic of the course.
 namespace core {
 
+// The holes a round was played on. A nine-hole round has a score on every hole of its
+// nine and nothing on the other.
+enum class RoundHoles { Eighteen, Front, Back };
+
+inline constexpr int FirstHoleOf(RoundHoles holes) {
+    return holes == RoundHoles::Back ? 10 : 1;
+}
+inline constexpr int LastHoleOf(RoundHoles holes) {
+    return holes == RoundHoles::Front ? 9 : HoleCount;
+}
+inline constexpr bool IsPlayedHole(RoundHoles holes, int hole) {
+    return hole >= FirstHoleOf(holes) && hole <= LastHoleOf(holes);
+}
+
 // One round as typed into the score-entry window. An empty optional box reads as 0.
 struct TypedRound {
     OneBased<int, HoleCount> HoleScore{}; // 0 = not entered
@@ -21,7 +35,9 @@ struct TypedRound {
     float RoundSandShots = 0;
     float RoundSandAttempts = 0;
     double EntryDate = 0; // day number of the round
+    RoundHoles Holes = RoundHoles::Eighteen;
 
+    bool nineHoles() const { return Holes != RoundHoles::Eighteen; }
     int FrontScore() const;
     int BackScore() const;
     int FrontPutts() const;
@@ -75,12 +91,14 @@ RoundFigures ComputeRoundFigures(const CourseState& course, const TypedRound& ro
 enum class SaveStatus {
     Saved,        // folded into the course
     MissingScore, // a hole has no score: refused, nothing changed
+    OtherNine,    // a nine-hole round has a score or putts on a hole of the other nine
     Cancelled,    // a hole without putts was not confirmed: nothing changed
 };
 
 struct SaveOutcome {
     SaveStatus status = SaveStatus::MissingScore;
     int cancelledAtHole = 0;
+    int refusedHole = 0; // the first hole that MissingScore or OtherNine refers to
     RoundFigures figures;
     bool NewBestRound = false;   // beat an earlier best 18-hole score
     std::vector<int> holesInOne; // holes scored 1, in order: one congratulation each
@@ -91,7 +109,9 @@ struct SaveOutcome {
 using NoPuttsQuestion = std::function<bool(int hole)>;
 
 // Checks the card and folds the round into the course statistics. On any status other
-// than Saved the course is unchanged. Writing the course file is up to the caller.
+// than Saved the course is unchanged. Writing the course file is up to the caller. A
+// nine-hole round is checked and its figures worked out, but it is never folded: the
+// course's statistics are those of 18-hole rounds.
 SaveOutcome SaveRound(CourseState& course, const TypedRound& round,
                       const NoPuttsQuestion& confirmNoPutts);
 

@@ -2,6 +2,7 @@
 
 #include "core/base/day_number.h"
 #include "core/base/number_text.h"
+#include "core/entry/round_entry.h"
 
 namespace core {
 namespace {
@@ -28,10 +29,6 @@ std::string Percent(double value) {
     return RightAlign(FormatNumber(value, "#00.0\\%"), 8);
 }
 
-std::string OfEighteen(int count) {
-    return Percent(static_cast<double>(count) / HoleCount * 100);
-}
-
 // A row of nine holes at the hole columns, starting with hole `first`.
 template <typename Cell> void HoleRow(PrintDocument& doc, int first, Cell cell) {
     for (int i = 0; i < 9; ++i)
@@ -47,6 +44,12 @@ void ParAverageLine(PrintDocument& doc, const RoundFigures& f, int par) {
         doc.line(Margin, label + "          " + RightAlign(average, 4));
 }
 
+// A count as a share of the holes the round was played on.
+std::string OfHoles(int count, const TypedRound& round) {
+    const int holes = LastHoleOf(round.Holes) - FirstHoleOf(round.Holes) + 1;
+    return Percent(static_cast<double>(count) / holes * 100);
+}
+
 void CardHeading(PrintDocument& doc, const CourseState& course, double date) {
     doc.line(1, "'");
     doc.emptyLines(3);
@@ -60,8 +63,7 @@ void CardHeading(PrintDocument& doc, const CourseState& course, double date) {
     doc.emptyLines(2);
 }
 
-// The two nines as on the card: holes, scores and putts, with their totals.
-void CardNines(PrintDocument& doc, const TypedRound& round, const RoundFigures& f) {
+void FrontNine(PrintDocument& doc, const TypedRound& round, const RoundFigures& f) {
     doc.line(Margin, "FRONT 9");
     doc.tab(Margin).text("Hole:");
     HoleRow(doc, 1, [](int h) { return std::string(" ").append(std::to_string(h)); });
@@ -72,20 +74,39 @@ void CardNines(PrintDocument& doc, const TypedRound& round, const RoundFigures& 
     doc.tab(Margin).text("Putts:");
     HoleRow(doc, 1, [&](int h) { return Count(round.HolePutts[h]); });
     doc.tab(NineColumn).text(Sum(f.FrontPutts)).endLine();
-    doc.endLine();
+}
 
+// The back nine, with the round's totals after it when the round was of 18 holes.
+void BackNine(PrintDocument& doc, const TypedRound& round, const RoundFigures& f, bool withTotal) {
     doc.line(Margin, "BACK 9");
     doc.tab(Margin).text("Hole:");
     HoleRow(doc, 10, [](int h) { return std::to_string(h); });
-    doc.tab(NineColumn).text(" In").tab(TotalColumn).text("Total").endLine();
+    doc.tab(NineColumn).text(" In");
+    if (withTotal)
+        doc.tab(TotalColumn).text("Total");
+    doc.endLine();
     doc.tab(Margin).text("Score:");
     HoleRow(doc, 10, [&](int h) { return Count(round.HoleScore[h]); });
     doc.tab(NineColumn).text(Sum(f.BackScore));
-    doc.tab(TotalColumn).text(Sum(f.TotalScore())).endLine();
+    if (withTotal)
+        doc.tab(TotalColumn).text(Sum(f.TotalScore()));
+    doc.endLine();
     doc.tab(Margin).text("Putts:");
     HoleRow(doc, 10, [&](int h) { return Count(round.HolePutts[h]); });
     doc.tab(NineColumn).text(Sum(f.BackPutts));
-    doc.tab(TotalColumn).text(Sum(f.TotalPutts())).endLine();
+    if (withTotal)
+        doc.tab(TotalColumn).text(Sum(f.TotalPutts()));
+    doc.endLine();
+}
+
+// The nines played as on the card: holes, scores and putts, with their totals.
+void CardNines(PrintDocument& doc, const TypedRound& round, const RoundFigures& f) {
+    if (round.Holes != RoundHoles::Back)
+        FrontNine(doc, round, f);
+    if (round.Holes == RoundHoles::Eighteen)
+        doc.endLine();
+    if (round.Holes != RoundHoles::Front)
+        BackNine(doc, round, f, round.Holes == RoundHoles::Eighteen);
     doc.emptyLines(2);
 }
 
@@ -94,8 +115,8 @@ void CardAroundTheGreens(PrintDocument& doc, const TypedRound& round, const Roun
     doc.line(Margin, "One Putt Greens:               " + Count(f.RoundOnePutts));
     doc.line(Margin, "Two Putt Greens:               " + Count(f.RoundTwoPutts));
     doc.line(Margin, "Three or more Putt Greens:     " + Count(f.RoundThreePutts));
-    doc.line(Margin,
-             "Greens in Regulation:          " + Count(f.RoundGreens) + OfEighteen(f.RoundGreens));
+    doc.line(Margin, "Greens in Regulation:          " + Count(f.RoundGreens) +
+                         OfHoles(f.RoundGreens, round));
     std::string greenPutts = GreenPuttsAverageText(f);
     doc.line(Margin, "Avg. Putts (Greens in Reg.): " +
                          (greenPutts.empty() ? std::string() : RightAlign(greenPutts, 4)));
@@ -119,13 +140,12 @@ void CardResults(PrintDocument& doc, const CourseState& course, const TypedRound
         {"Total Others:                  ", f.RoundOthers},
     };
     for (const auto& [label, count] : classes)
-        doc.line(Margin, label + Count(count) + OfEighteen(count));
+        doc.line(Margin, label + Count(count) + OfHoles(count, round));
     doc.endLine();
 
     std::string fairways = "Fairways in Regulation:        " + Count(round.RoundFairways);
-    if (course.FairwaysPerRound != 0)
-        fairways +=
-            Percent(static_cast<double>(round.RoundFairways) / course.FairwaysPerRound * 100);
+    if (const int available = FairwaysOnNine(course, round.Holes); available != 0)
+        fairways += Percent(static_cast<double>(round.RoundFairways) / available * 100);
     doc.line(Margin, fairways);
     doc.line(Margin, "Penalty Strokes:               " + Count(round.RoundPenalties));
 }

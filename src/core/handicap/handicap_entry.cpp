@@ -45,14 +45,16 @@ void ApplyRatingDefaults(EntryState& entry, std::string_view ratingText,
         entry.EntrySlopeRating = DefaultSlopeRating;
 }
 
-std::optional<EntryRefusal> CheckRoundEntry(float score, float rating, float slope) {
+std::optional<EntryRefusal> CheckRoundEntry(float score, float rating, float slope,
+                                            bool nineHoles) {
     const std::string verify = " Please verify!";
-    if (score <= 0 || score >= 200)
+    const float holesShare = nineHoles ? 0.5f : 1.0f;
+    if (score <= 0 || score >= 200 * holesShare)
         return EntryRefusal{EntryBox::Score,
                             "Your score of " + SignedText(score) +
                                 " is outside the scope of this program." + verify,
                             "Invalid Score"};
-    if (rating <= 50 || rating >= 100)
+    if (rating <= 50 * holesShare || rating >= 100 * holesShare)
         return EntryRefusal{EntryBox::Rating,
                             "The Rating of " + SignedText(rating) + " is invalid." + verify,
                             "Invalid Rating"};

@@ -34,14 +34,16 @@ std::string MissingRatingQuestion();
 inline constexpr const char* MissingRatingTitle = "Course or slope rating missing!";
 
 // The first range check a round fails: score 1..199, rating strictly between 50 and
-// 100, slope 80..150.
+// 100, slope 80..150. A nine-hole round has the score and rating of its nine: score
+// 1..99, rating strictly between 25 and 50; the slope is checked alike.
 enum class EntryBox { Score, Rating, Slope, GrossScore };
 struct EntryRefusal {
     EntryBox box;
     std::string message;
     std::string title;
 };
-std::optional<EntryRefusal> CheckRoundEntry(float score, float rating, float slope);
+std::optional<EntryRefusal> CheckRoundEntry(float score, float rating, float slope,
+                                            bool nineHoles = false);
 
 // A tournament round's gross score is not checked for golf, only refused when its
 // differential could not be stored: beyond what the file's integer fields hold.

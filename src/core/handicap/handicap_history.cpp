@@ -28,9 +28,32 @@ void Add(ChartScript& script, ChartProperty property, ChartSetting value) {
 
 } // namespace
 
+std::string WhsSourceMark(WhsDifferentialSource source) {
+    switch (source) {
+    case WhsDifferentialSource::NineEstimated:
+        return "estimated";
+    case WhsDifferentialSource::NinePair:
+    case WhsDifferentialSource::NineCombinedLater:
+        return "paired";
+    case WhsDifferentialSource::NineWaiting:
+        return "waiting";
+    case WhsDifferentialSource::NineDropped:
+        return "dropped";
+    case WhsDifferentialSource::EighteenHoles:
+        break;
+    }
+    return {};
+}
+
+std::string NineDifferentialText(const WhsRoundResult& result) {
+    return TenthsText(static_cast<int>(RoundHalfUp(result.nineHoleDifferential)));
+}
+
 std::vector<SlopeStep> SlopeStepsInDateOrder(const HandicapJournal& journal) {
     std::vector<SlopeStep> steps(journal.rounds.size());
     for (size_t i = 0; i < steps.size(); ++i) {
+        if (journal.rounds[i].nineHoles)
+            continue;
         HandicapState alone;
         AddRound(alone, EngineRound(journal.rounds[i]));
         steps[i].slopeDifferential = alone.SlopeDifferential[1];
@@ -40,7 +63,9 @@ std::vector<SlopeStep> SlopeStepsInDateOrder(const HandicapJournal& journal) {
     if (!ParseHandicapFile(journal.baseFile, "", state))
         return steps;
     for (size_t position : DateOrder(journal)) {
-        AddRound(state, EngineRound(journal.rounds[position]));
+        // The slope system never sees a nine: the index it had stands.
+        if (!journal.rounds[position].nineHoles)
+            AddRound(state, EngineRound(journal.rounds[position]));
         if (CountingNumber(state.RoundCount) > 0) // five rounds at least
             steps[position].handicapIndex = state.HandicapIndex;
     }
@@ -66,8 +91,16 @@ std::vector<HistoryRow> HandicapHistoryRows(const HandicapJournal& journal) {
         const SlopeStep& step = steps[w.savedPosition];
         row.slopeDifferential = DifferentialText(step.slopeDifferential);
         row.handicapIndex = step.handicapIndex ? DifferentialText(*step.handicapIndex) : "NH";
-        row.whsDifferential = TenthsText(w.differentialTenths);
+        row.whsDifferential = w.bringsDifferential() ? TenthsText(w.differentialTenths) : "";
         row.whsIndex = WhsIndexText(w.indexTenths);
+        if (r.pccTenths != 0)
+            row.pcc = TenthsText(r.pccTenths);
+        if (r.nineHoles) {
+            row.holes.push_back('9'); // GCC 12 warns of an overlap assigning a literal
+            row.slopeDifferential.clear();
+            row.nineDifferential = NineDifferentialText(w);
+            row.whsMark = WhsSourceMark(w.source);
+        }
         rows.push_back(std::move(row));
     }
     return rows;

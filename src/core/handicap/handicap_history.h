@@ -19,10 +19,21 @@ struct HistoryRow {
     std::string tournament; // "T" or nothing
     std::string whsAdjustedScore;
     std::string slopeDifferential;
-    std::string handicapIndex; // the slope system's, after the round; "NH" before one
-    std::string whsDifferential;
-    std::string whsIndex; // after the round
+    std::string handicapIndex;    // the slope system's, after the round; "NH" before one
+    std::string whsDifferential;  // 18 holes; empty for a nine that brings none (yet)
+    std::string whsIndex;         // after the round
+    std::string holes;            // "9" for a nine-hole round
+    std::string pcc;              // the PCC of the day; empty for none
+    std::string nineDifferential; // a nine's own differential
+    // How a nine came to its 18-hole differential: "estimated", "paired", "waiting",
+    // "dropped"; empty for 18 holes.
+    std::string whsMark;
 };
+
+// The mark of a nine-hole round's 18-hole differential, as history and report show it.
+std::string WhsSourceMark(WhsDifferentialSource source);
+// A nine's own differential to a tenth.
+std::string NineDifferentialText(const WhsRoundResult& result);
 
 // The slope system's differential of each journaled round (by saved position) and the
 // index after it, the journal's rounds added to its base in date order, same-day rounds

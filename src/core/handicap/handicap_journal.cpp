@@ -3,6 +3,8 @@
 #include "core/handicap/handicap_file.h"
 #include "core/handicap/handicap_rounds_csv.h"
 
+#include <algorithm>
+
 namespace core {
 namespace {
 
@@ -137,7 +139,7 @@ std::vector<std::string> HandicapRows(const std::vector<JournalRound>& rounds) {
     std::vector<std::string> rows;
     rows.reserve(rounds.size());
     for (const JournalRound& round : rounds)
-        rows.push_back(HandicapRoundRow(round));
+        rows.push_back(HandicapJournalRow(round));
     return rows;
 }
 
@@ -197,7 +199,8 @@ HandicapRound EngineRound(const JournalRound& r) {
 }
 
 WhsRound WhsRoundOf(const JournalRound& r) {
-    return {r.date, r.whsAdjustedScore, ToTenths(r.courseRating), ToTenths(r.slopeRating)};
+    return {r.date,      r.whsAdjustedScore, ToTenths(r.courseRating), ToTenths(r.slopeRating),
+            r.nineHoles, r.pccTenths};
 }
 
 std::vector<WhsRound> WhsRoundsOf(const HandicapJournal& journal) {
@@ -244,10 +247,19 @@ ChangeResult AddJournaledRounds(HandicapState& handicap, const std::vector<Journ
     const HandicapState before = state;
     std::vector<CountingResult> counted;
     for (const JournalRound& round : rounds)
-        counted.push_back(AddRound(state, EngineRound(round)));
+        counted.push_back(round.nineHoles ? CountingResult{} : AddRound(state, EngineRound(round)));
 
+    const bool onlyNines = std::all_of(rounds.begin(), rounds.end(),
+                                       [](const JournalRound& round) { return round.nineHoles; });
     ChangeResult result;
     if (start == ChangeStart::FileOnly) {
+        // Nine-hole rounds live in the journal alone: there they would be lost.
+        if (std::any_of(rounds.begin(), rounds.end(),
+                        [](const JournalRound& round) { return round.nineHoles; }))
+            return ChangeResult::refused(
+                "The nine-hole round was not saved: the handicap journal of " +
+                handicap.HandicapFileName + " does not describe it. " +
+                std::string(NewHistoryAdvice));
         std::string text;
         if (FileResult checked = CheckedHandicapFileText(state, text); !checked)
             return ChangeResult::refused(checked.error);
@@ -260,7 +272,9 @@ ChangeResult AddJournaledRounds(HandicapState& handicap, const std::vector<Journ
             content.base = asidePath.empty() ? pair.reading().dataText : HandicapFileText(before);
         for (std::string& row : HandicapRows(rounds))
             content.rows.push_back(std::move(row));
-        result = Commit(pair, state, content);
+        // Nines leave the handicap file as it is, byte for byte.
+        result = onlyNines && asidePath.empty() ? pair.commit(pair.reading().dataText, content)
+                                                : Commit(pair, state, content);
     }
     if (!result) {
         pair.restoreJournal(asidePath);
@@ -283,6 +297,11 @@ std::optional<HandicapState> ReplayJournal(const HandicapJournal& journal,
     if (!ParseHandicapFile(journal.baseFile, handicapFileName, state))
         return std::nullopt;
     for (const JournalRound& round : journal.rounds) {
+        if (round.nineHoles) {
+            if (steps)
+                steps->push_back({0, state.HandicapIndex});
+            continue;
+        }
         AddRound(state, EngineRound(round));
         if (steps) {
             HandicapState alone;

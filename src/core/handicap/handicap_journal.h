@@ -28,6 +28,10 @@ struct JournalRound {
     std::optional<int> grossScore;
     int whsAdjustedScore = 0;
     std::optional<int> par;
+    // A nine-hole round: its score, rating, slope and par are those of the nine played,
+    // and only the WHS counts it (the slope system had no such rounds).
+    bool nineHoles = false;
+    int pccTenths = 0; // the playing conditions calculation of the day, -10 .. 30
 
     friend bool operator==(const JournalRound&, const JournalRound&) = default;
 };
@@ -59,7 +63,7 @@ struct JournalReading {
 JournalReading ReadJournalFor(const HandicapState& handicap);
 JournalReading ReadHandicapJournal(const std::string& handicapPath);
 
-// The round as the handicap engine takes it.
+// The round as the handicap engine takes it; the engine never takes a nine-hole round.
 HandicapRound EngineRound(const JournalRound& round);
 WhsRound WhsRoundOf(const JournalRound& round);
 std::vector<WhsRound> WhsRoundsOf(const HandicapJournal& journal);

@@ -62,6 +62,8 @@ RoundEditTexts EditTextsOf(const JournalRound& r) {
     texts.grossScore = r.grossScore ? std::to_string(*r.grossScore) : "";
     texts.whsAdjustedScore = std::to_string(r.whsAdjustedScore);
     texts.par = r.par ? std::to_string(*r.par) : "";
+    texts.nineHoles = r.nineHoles;
+    texts.pcc = r.pccTenths == 0 ? "" : PccText(r.pccTenths);
     return texts;
 }
 
@@ -71,12 +73,13 @@ std::variant<JournalRound, std::string> CheckEditedRound(const RoundEditTexts& t
     if (!date.valid)
         return InvalidDateMessage(t.date);
     for (const std::string* text : {&t.adjustedScore, &t.courseRating, &t.slopeRating,
-                                    &t.grossScore, &t.whsAdjustedScore, &t.par})
+                                    &t.grossScore, &t.whsAdjustedScore, &t.par, &t.pcc})
         if (text->find(',') != std::string::npos)
             return "\"" + *text + "\" is not a number. Please verify!";
     std::string row = FormatDate(date.dayNumber, "yyyy-mm-dd") + "," + t.adjustedScore + "," +
                       t.courseRating + "," + t.slopeRating + "," + (t.tournament ? "1" : "0") +
-                      "," + t.grossScore + "," + t.whsAdjustedScore + "," + t.par;
+                      "," + t.grossScore + "," + t.whsAdjustedScore + "," + t.par + "," +
+                      (t.nineHoles ? "9" : "18") + "," + t.pcc;
     auto parsed = ParseHandicapRoundRow(row);
     if (const RoundRowError* error = std::get_if<RoundRowError>(&parsed))
         return error->message;

@@ -37,6 +37,8 @@ struct RoundEditTexts {
     std::string grossScore;
     std::string whsAdjustedScore;
     std::string par;
+    bool nineHoles = false; // the scores, rating, slope and par are the nine's
+    std::string pcc;        // empty: 0
 };
 RoundEditTexts EditTextsOf(const JournalRound& round);
 // The corrected round, or the message that refuses it (the checks of "Save

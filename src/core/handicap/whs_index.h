@@ -75,6 +75,8 @@ struct WhsRound {
     int slopeTenths = 0;
     bool nineHoles = false;
     int pccTenths = 0;
+
+    friend bool operator==(const WhsRound&, const WhsRound&) = default;
 };
 
 // Where the 18-hole differential a round brings to the scoring record comes from. A nine

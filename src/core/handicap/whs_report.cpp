@@ -2,7 +2,10 @@
 
 #include "core/base/day_number.h"
 #include "core/base/number_text.h"
+#include "core/handicap/handicap_history.h"
 #include "core/handicap/handicap_report.h"
+
+#include <algorithm>
 
 #include <cstdlib>
 
@@ -61,6 +64,51 @@ std::string LowIndexText(const WhsHistory& h) {
     return h.lowIndexTenths ? WhsIndexText(h.lowIndexTenths) : "N/A";
 }
 
+bool IsNine(const WhsRoundResult& round) {
+    return round.source != WhsDifferentialSource::EighteenHoles;
+}
+
+// The 20 most recent differentials; nine-hole rounds with their own differential and
+// how their 18-hole one was made, and the nines still waiting for a partner.
+void RecentDifferentialLines(PrintDocument& doc, const WhsHistory& h) {
+    constexpr int Left = 10;
+    const bool anyNine = std::any_of(h.rounds.begin(), h.rounds.end(), IsNine);
+    doc.emptyLines(2);
+    doc.tab(Left).text("Date").tab(24).text("Differential");
+    if (anyNine)
+        doc.tab(40).text("9 Holes");
+    doc.endLine();
+    auto nineColumns = [&doc](const WhsRoundResult& round) {
+        doc.tab(40).text(RightAlign(NineDifferentialText(round), 6));
+        doc.tab(48).text(WhsSourceMark(round.source));
+    };
+    for (size_t i = 0; i < h.recent.size(); ++i) {
+        const WhsRoundResult& round = h.rounds[h.recent[i]];
+        doc.tab(Left).text(FormatDate(round.date, "mm/dd/yyyy"));
+        doc.tab(26).text(RightAlign(TenthsText(round.differentialTenths), 6));
+        if (h.counting[i])
+            doc.tab(34).text("*");
+        if (round.reductionTenths > 0)
+            doc.tab(36).text("E");
+        if (IsNine(round))
+            nineColumns(round);
+        doc.endLine();
+    }
+    for (const WhsRoundResult& round : h.rounds) {
+        if (round.source != WhsDifferentialSource::NineWaiting)
+            continue;
+        doc.tab(Left).text(FormatDate(round.date, "mm/dd/yyyy"));
+        nineColumns(round);
+        doc.endLine();
+    }
+    doc.emptyLines(2);
+    doc.line(Left, "* = counts in the WHS index");
+    doc.line(Left, "E = exceptional score");
+    if (anyNine)
+        doc.line(Left, "estimated = a nine-hole score completed by the nine expected for "
+                       "the index in force");
+}
+
 } // namespace
 
 std::string WhsStatusText(const WhsHistory& h) {
@@ -85,23 +133,8 @@ PrintDocument HandicapReportWithWhs(const HandicapState& handicap, const WhsFigu
     doc.line(Left, "WHS Course Handicap:  " + WhsCourseHandicapText(h, course));
     if (!whs.journal.reason.empty())
         doc.line(Left, whs.journal.reason);
-    if (!h.recent.empty()) {
-        doc.emptyLines(2);
-        doc.tab(Left).text("Date").tab(24).text("Differential").endLine();
-        for (size_t i = 0; i < h.recent.size(); ++i) {
-            const WhsRoundResult& round = h.rounds[h.recent[i]];
-            doc.tab(Left).text(FormatDate(round.date, "mm/dd/yyyy"));
-            doc.tab(26).text(RightAlign(TenthsText(round.differentialTenths), 6));
-            if (h.counting[i])
-                doc.tab(34).text("*");
-            if (round.reductionTenths > 0)
-                doc.tab(36).text("E");
-            doc.endLine();
-        }
-        doc.emptyLines(2);
-        doc.line(Left, "* = counts in the WHS index");
-        doc.line(Left, "E = exceptional score");
-    }
+    if (!h.recent.empty())
+        RecentDifferentialLines(doc, h);
     doc.end();
     return doc;
 }

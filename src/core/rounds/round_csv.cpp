@@ -10,11 +10,13 @@
 namespace core {
 namespace {
 
-constexpr int FieldCount = 1 + 2 * HoleCount + 5;
+// Files and journal rows written before nine-hole rounds have no holes column.
+constexpr int EarlierFieldCount = 1 + 2 * HoleCount + 5;
+constexpr int FieldCount = EarlierFieldCount + 1;
 
 std::string ColumnName(int index) {
-    static const char* const optional[] = {"fairways", "penalties", "sand_shots", "sand_saves",
-                                           "sand_attempts"};
+    static const char* const optional[] = {"fairways",   "penalties",     "sand_shots",
+                                           "sand_saves", "sand_attempts", "holes"};
     if (index == 0)
         return "date";
     if (index <= HoleCount)
@@ -83,14 +85,41 @@ const DelimitedTable& RoundsTable() {
     return table;
 }
 
+const DelimitedTable& EarlierRoundsTable() {
+    static const DelimitedTable table(RoundsCsvHeader().substr(0, RoundsCsvHeader().rfind(',')));
+    return table;
+}
+
+std::string_view HolesText(RoundHoles holes) {
+    switch (holes) {
+    case RoundHoles::Front:
+        return "F";
+    case RoundHoles::Back:
+        return "B";
+    case RoundHoles::Eighteen:
+        break;
+    }
+    return "18";
+}
+
+std::optional<RoundHoles> ReadHoles(std::string_view text) {
+    for (RoundHoles holes : {RoundHoles::Eighteen, RoundHoles::Front, RoundHoles::Back})
+        if (text == HolesText(holes))
+            return holes;
+    return std::nullopt;
+}
+
 // Column numbers of the table, counted from 1.
 constexpr int DateColumn = 1;
 constexpr int FirstScoreColumn = 2;
 constexpr int FirstPuttsColumn = FirstScoreColumn + HoleCount;
 constexpr int FairwaysColumn = FirstPuttsColumn + HoleCount;
+constexpr int HolesColumn = FieldCount;
 
-std::variant<TypedRound, FieldError> RoundFromFields(const std::vector<std::string_view>& fields) {
-    if (std::optional<FieldError> wrongCount = RoundsTable().checkFieldCount(fields))
+// A row of `table`'s columns; a row without the holes column is an 18-hole round.
+std::variant<TypedRound, FieldError> RoundFromFields(const std::vector<std::string_view>& fields,
+                                                     const DelimitedTable& table) {
+    if (std::optional<FieldError> wrongCount = table.checkFieldCount(fields))
         return *wrongCount;
     TypedRound round;
     std::string problem;
@@ -120,18 +149,45 @@ std::variant<TypedRound, FieldError> RoundFromFields(const std::vector<std::stri
     round.RoundSandSaves = static_cast<float>(whole);
     if (!ReadDecimal(field(FairwaysColumn + 4), 99, round.RoundSandAttempts, problem))
         return failure(FairwaysColumn + 4);
+    if (fields.size() < static_cast<size_t>(HolesColumn))
+        return round;
+    std::optional<RoundHoles> holes = ReadHoles(field(HolesColumn));
+    if (!holes)
+        return FieldError{HolesColumn, "\"" + std::string(field(HolesColumn)) +
+                                           "\" is not 18, F (front nine) or B (back nine)"};
+    round.Holes = *holes;
+    // Nothing can be typed on the other nine of a nine-hole round.
+    for (int h = 1; h <= HoleCount; ++h) {
+        if (IsPlayedHole(round.Holes, h))
+            continue;
+        if (round.HoleScore[h] != 0)
+            return FieldError{FirstScoreColumn + h - 1,
+                              "hole " + std::to_string(h) + " is not on the nine played"};
+        if (round.HolePutts[h] != 0)
+            return FieldError{FirstPuttsColumn + h - 1,
+                              "hole " + std::to_string(h) + " is not on the nine played"};
+    }
     return round;
 }
 
+// Which table a row or file is: with the holes column, or as written before it.
+const DelimitedTable& TableFor(size_t fieldCount) {
+    return fieldCount == static_cast<size_t>(EarlierFieldCount) ? EarlierRoundsTable()
+                                                                : RoundsTable();
+}
+
 // What saving the round in the score-entry window would refuse.
-std::optional<FieldError> RefusedByTheCourse(const TypedRound& round, int fairwaysOnCourse) {
-    for (int h = 1; h <= HoleCount; ++h)
+std::optional<FieldError> RefusedByTheCourse(const TypedRound& round,
+                                             const RoundFairwayLimits& fairways) {
+    for (int h = FirstHoleOf(round.Holes); h <= LastHoleOf(round.Holes); ++h)
         if (round.HoleScore[h] == 0)
             return FieldError{FirstScoreColumn + h - 1,
                               "a round with a hole score of 0 cannot be saved"};
-    if (TooManyFairways(round.RoundFairways, fairwaysOnCourse))
+    const int available = fairways.of(round.Holes);
+    if (TooManyFairways(round.RoundFairways, available))
         return FieldError{FairwaysColumn,
-                          "this course has only " + std::to_string(fairwaysOnCourse) + " fairways"};
+                          (round.nineHoles() ? "this nine has only " : "this course has only ") +
+                              std::to_string(available) + " fairways"};
     return std::nullopt;
 }
 
@@ -144,6 +200,14 @@ std::string RoundsCsvHeader() {
     return header;
 }
 
+std::string RoundJournalRow(const TypedRound& round) {
+    std::string row = RoundCsvRow(round);
+    // An 18-hole round keeps the row it had before nine-hole rounds were kept.
+    if (!round.nineHoles())
+        row.erase(row.rfind(','));
+    return row;
+}
+
 std::string RoundCsvRow(const TypedRound& r) {
     std::string row = FormatDate(r.EntryDate, "yyyy-mm-dd");
     for (int h = 1; h <= HoleCount; ++h)
@@ -153,7 +217,7 @@ std::string RoundCsvRow(const TypedRound& r) {
     for (float value : {r.RoundFairways, r.RoundPenalties, r.RoundSandShots, r.RoundSandSaves,
                         r.RoundSandAttempts})
         row.append(",").append(NumberText(value));
-    return row;
+    return row.append(",").append(HolesText(r.Holes));
 }
 
 std::string RoundsCsv(const std::vector<TypedRound>& rounds) {
@@ -164,28 +228,61 @@ std::string RoundsCsv(const std::vector<TypedRound>& rounds) {
 }
 
 std::variant<TypedRound, std::string> ParseRoundCsvRow(std::string_view line) {
-    auto round = RoundFromFields(SplitFields(line));
+    const std::vector<std::string_view> fields = SplitFields(line);
+    const DelimitedTable& table = TableFor(fields.size());
+    auto round = RoundFromFields(fields, table);
     if (const FieldError* error = std::get_if<FieldError>(&round))
-        return RoundsTable().fieldErrorText(*error);
+        return table.fieldErrorText(*error);
     return std::get<TypedRound>(round);
+}
+
+int RoundFairwayLimits::of(RoundHoles holes) const {
+    switch (holes) {
+    case RoundHoles::Front:
+        return front;
+    case RoundHoles::Back:
+        return back;
+    case RoundHoles::Eighteen:
+        break;
+    }
+    return eighteen;
+}
+
+RoundFairwayLimits FairwayLimitsOf(const CourseState& course) {
+    return {course.FairwaysPerRound, FairwaysOnNine(course, RoundHoles::Front),
+            FairwaysOnNine(course, RoundHoles::Back)};
 }
 
 std::variant<std::vector<TypedRound>, std::string>
 ParseRoundsCsv(std::string_view text, std::string_view fileName, int fairwaysOnCourse) {
-    const DelimitedTable& table = RoundsTable();
-    auto read = table.read(text);
+    return ParseRoundsCsv(text, fileName, RoundFairwayLimits{fairwaysOnCourse});
+}
+
+std::variant<std::vector<TypedRound>, std::string>
+ParseRoundsCsv(std::string_view text, std::string_view fileName,
+               const RoundFairwayLimits& fairways) {
+    const DelimitedTable* table = &RoundsTable();
+    auto read = table->read(text);
+    // Reading only fails at the header: a file written before nine-hole rounds has none.
+    if (std::holds_alternative<TableError>(read)) {
+        auto earlier = EarlierRoundsTable().read(text);
+        if (std::holds_alternative<std::vector<TableRow>>(earlier)) {
+            table = &EarlierRoundsTable();
+            read = std::move(earlier);
+        }
+    }
     if (const TableError* error = std::get_if<TableError>(&read))
-        return table.errorText(fileName, *error);
+        return table->errorText(fileName, *error);
     std::vector<TypedRound> rounds;
     for (const TableRow& row : std::get<std::vector<TableRow>>(read)) {
-        auto round = RoundFromFields(row.fields);
+        auto round = RoundFromFields(row.fields, *table);
         std::optional<FieldError> refusal;
         if (const FieldError* error = std::get_if<FieldError>(&round))
             refusal = *error;
         else
-            refusal = RefusedByTheCourse(std::get<TypedRound>(round), fairwaysOnCourse);
+            refusal = RefusedByTheCourse(std::get<TypedRound>(round), fairways);
         if (refusal)
-            return table.errorText(fileName, {row.line, *refusal});
+            return table->errorText(fileName, {row.line, *refusal});
         rounds.push_back(std::get<TypedRound>(round));
     }
     return rounds;

@@ -1,7 +1,9 @@
 #include "core/rounds/round_history.h"
 
+#include "core/entry/round_entry.h"
 #include "core/rounds/round_csv.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace core {
@@ -77,6 +79,24 @@ ChangeResult WriteOnly(LockedPair& pair, const CourseState& course, CourseFileKi
     return pair.writeDataOnly(text);
 }
 
+// Records a change that leaves the course's statistics alone (nine-hole rounds, the
+// ratings of the nines): the course file is written again as it is, byte for byte.
+ChangeResult CommitJournalOnly(LockedPair& pair, const JournalContent& content) {
+    return pair.commit(pair.reading().dataText, content);
+}
+
+bool OnlyNines(const std::vector<TypedRound>& rounds) {
+    return std::all_of(rounds.begin(), rounds.end(),
+                       [](const TypedRound& round) { return round.nineHoles(); });
+}
+
+// Keeps the ratings of the nines in the journal's rows, in place of any kept before.
+void SetNineRatings(JournalContent& content, const NineHoleRatings& ratings) {
+    RoundJournal journal = RoundJournalOf(content);
+    journal.nineRatings = ratings;
+    content.rows = RoundJournalRows(journal);
+}
+
 // The pair opened for changing journaled rounds, which it must hold.
 FileResult OpenJournaled(LockedPair& pair) {
     if (FileResult opened = pair.open(); !opened)
@@ -99,7 +119,7 @@ ChangeResult ReplaceRounds(LockedPair& pair, const CourseState& course,
     if (FileResult folded = RebuildCourse(course, journal, rebuilt); !folded)
         return Refused(folded);
     JournalContent content = pair.reading().journal;
-    content.rows = RoundRows(rounds);
+    content.rows = RoundJournalRows(journal);
     ChangeResult result = Commit(pair, rebuilt, CourseFileKind::Rewrite, content);
     if (result)
         saved = std::move(rebuilt);
@@ -131,6 +151,20 @@ ChangeResult ChangeOneRound(CourseState& course, size_t index, const TypedRound&
     CourseState onDisk;
     if (FileResult read = CourseOnDisk(pair.reading(), onDisk); !read)
         return Refused(read);
+    if (expected.nineHoles() && (!replacement || replacement->nineHoles())) {
+        if (replacement &&
+            SaveRound(onDisk, *replacement, [](int) { return true; }).status != SaveStatus::Saved)
+            return ChangeResult::refused("The round has a hole without a score, or one of the "
+                                         "other nine.");
+        RoundJournal journal = RoundJournalOf(pair.reading().journal);
+        journal.rounds = rounds;
+        JournalContent content = pair.reading().journal;
+        content.rows = RoundJournalRows(journal);
+        ChangeResult result = CommitJournalOnly(pair, content);
+        if (result)
+            course = std::move(onDisk);
+        return result;
+    }
     return ReplaceRounds(pair, onDisk, rounds, course);
 }
 
@@ -147,7 +181,8 @@ FileResult OpenCourseFile(const std::string& path, CourseState& course, FileStam
 }
 
 ChangeResult SaveCourseWithRound(const CourseState& inMemory, const TypedRound& round,
-                                 const KnownFile& known, CourseState& saved) {
+                                 const KnownFile& known, CourseState& saved,
+                                 const std::optional<NineHoleRatings>& nineRatings) {
     LockedPair pair(inMemory.CourseFileName, RoundJournalFormat());
     if (FileResult opened = pair.open(); !opened)
         return Refused(opened);
@@ -161,15 +196,27 @@ ChangeResult SaveCourseWithRound(const CourseState& inMemory, const TypedRound& 
         return ChangeResult::refused("The round has a hole without a score.");
     ChangeResult result;
     if (beginning.start == ChangeStart::FileOnly) {
+        // The journal is the only place a nine-hole round is kept.
+        if (round.nineHoles())
+            return ChangeResult::refused(
+                "The nine-hole round was not saved: the round journal of " +
+                inMemory.CourseFileName + " does not describe it. " +
+                std::string(NewHistoryAdvice));
         result = WriteOnly(pair, after, CourseFileKind::Rewrite);
     } else {
-        const std::string base =
-            pair.reading().status == JournalStatus::NoJournal && beginning.asidePath.empty()
-                ? pair.reading().dataText
-                : CourseFileText(beginning.course, CourseFileKind::Rewrite);
+        const bool fromFileOnDisk =
+            pair.reading().status == JournalStatus::NoJournal && beginning.asidePath.empty();
+        const std::string base = fromFileOnDisk
+                                     ? pair.reading().dataText
+                                     : CourseFileText(beginning.course, CourseFileKind::Rewrite);
         JournalContent content = JournalToExtend(pair.reading(), base);
-        content.rows.push_back(RoundCsvRow(round));
-        result = Commit(pair, after, CourseFileKind::Rewrite, content);
+        if (nineRatings)
+            SetNineRatings(content, *nineRatings);
+        content.rows.push_back(RoundJournalRow(round));
+        if (round.nineHoles() && beginning.asidePath.empty())
+            result = CommitJournalOnly(pair, content);
+        else
+            result = Commit(pair, after, CourseFileKind::Rewrite, content);
     }
     if (!result) {
         pair.restoreJournal(beginning.asidePath);
@@ -194,17 +241,20 @@ ChangeResult AddRounds(CourseState& course, const std::vector<TypedRound>& round
     CourseState folded = onDisk;
     for (size_t i = 0; i < rounds.size(); ++i) {
         const std::string which = "Round " + std::to_string(i + 1);
-        if (rounds[i].RoundFairways > static_cast<float>(onDisk.FairwaysPerRound))
-            return ChangeResult::refused(which + " has more fairways than the " +
-                                         std::to_string(onDisk.FairwaysPerRound) +
-                                         " this course has.");
+        const int fairways = FairwaysOnNine(onDisk, rounds[i].Holes);
+        if (TooManyFairways(rounds[i].RoundFairways, fairways))
+            return ChangeResult::refused(
+                which + " has more fairways than the " + std::to_string(fairways) +
+                (rounds[i].nineHoles() ? " its nine has." : " this course has."));
         if (SaveRound(folded, rounds[i], [](int) { return true; }).status != SaveStatus::Saved)
             return ChangeResult::refused(which + " has a hole without a score.");
     }
     JournalContent content = JournalToExtend(reading, reading.dataText);
     for (std::string& row : RoundRows(rounds))
         content.rows.push_back(std::move(row));
-    ChangeResult result = Commit(pair, folded, CourseFileKind::Rewrite, content);
+    ChangeResult result = OnlyNines(rounds)
+                              ? CommitJournalOnly(pair, content)
+                              : Commit(pair, folded, CourseFileKind::Rewrite, content);
     if (result)
         course = std::move(folded);
     return result;
@@ -238,7 +288,8 @@ ChangeResult RebuildWithHoleData(CourseState& course) {
     return ReplaceRounds(pair, course, RoundJournalOf(pair.reading().journal).rounds, course);
 }
 
-ChangeResult SaveCourseEdit(CourseState& course, const KnownFile& known) {
+ChangeResult SaveCourseEdit(CourseState& course, const KnownFile& known,
+                            const std::optional<NineHoleRatings>& nineRatings) {
     LockedPair pair(course.CourseFileName, RoundJournalFormat());
     if (FileResult opened = pair.open(); !opened)
         return Refused(opened);
@@ -250,10 +301,25 @@ ChangeResult SaveCourseEdit(CourseState& course, const KnownFile& known) {
     CourseState edited = CourseWithStatisticsOf(beginning.course, course);
     const CourseFileKind kind =
         edited.GamesRecorded == 0 ? CourseFileKind::EditedWithoutRounds : CourseFileKind::Rewrite;
-    // An edit starts no journal; one that describes the file goes on describing it.
-    ChangeResult result = pair.reading().status == JournalStatus::Matches
-                              ? Commit(pair, edited, kind, pair.reading().journal)
-                              : WriteOnly(pair, edited, kind);
+    // An edit starts no journal unless the ratings of the nines need one; a journal that
+    // describes the file goes on describing it.
+    const bool journalKept = pair.reading().status == JournalStatus::Matches;
+    const bool journalBegins = nineRatings && beginning.start == ChangeStart::OnDisk &&
+                               pair.reading().status == JournalStatus::NoJournal;
+    ChangeResult result;
+    if (journalKept || journalBegins) {
+        JournalContent content =
+            JournalToExtend(pair.reading(), CourseFileText(edited, CourseFileKind::Rewrite));
+        if (nineRatings)
+            SetNineRatings(content, *nineRatings);
+        result = Commit(pair, edited, kind, content);
+    } else {
+        result = WriteOnly(pair, edited, kind);
+        if (result && nineRatings)
+            result.notice = "The ratings of the nines were not kept: the round journal does not "
+                            "describe the course file. " +
+                            std::string(NewHistoryAdvice);
+    }
     if (!result) {
         pair.restoreJournal(beginning.asidePath);
         return result;
@@ -262,6 +328,13 @@ ChangeResult SaveCourseEdit(CourseState& course, const KnownFile& known) {
         result.notice = AsideNotice(beginning.asidePath);
     course = std::move(edited);
     return result;
+}
+
+NineRatingsForCourse NineRatingsFor(const CourseState& course) {
+    const RoundHistory history = LoadRoundHistory(course.CourseFileName);
+    if (history.journal.nineRatings)
+        return {*history.journal.nineRatings, true};
+    return {PrefilledNineRatings(course), false};
 }
 
 ChangeResult WriteNewCourseFile(const CourseState& course) {

@@ -2,6 +2,7 @@
 
 #include "core/rounds/round_journal.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,12 @@ FileResult OpenCourseFile(const std::string& path, CourseState& course, FileStam
 // only the course file is written and the journal is left as it is; when that file was
 // also changed since the program read it (`known`), nothing is written until the user
 // chooses to replace it with `inMemory`. `saved` gets the course as written.
+// A nine-hole round is only recorded in the journal: the course file stays byte for byte
+// as it was, and without a journal that describes it the round is refused. The ratings
+// of the nines, when given (asked with the first nine-hole round), are kept with it.
 ChangeResult SaveCourseWithRound(const CourseState& inMemory, const TypedRound& round,
-                                 const KnownFile& known, CourseState& saved);
+                                 const KnownFile& known, CourseState& saved,
+                                 const std::optional<NineHoleRatings>& nineRatings = std::nullopt);
 
 // Folds the rounds into the course in order, as saving each would, and records them:
 // all or nothing. A round with a hole without a score, or more fairways than the course
@@ -46,8 +51,19 @@ ChangeResult RebuildWithHoleData(CourseState& course);
 
 // Writes the course itself (names, ratings, holes) as edited in `course` over the
 // statistics on disk; a course without rounds keeps zeros for its statistics, and a
-// journal that describes the file goes on describing it.
-ChangeResult SaveCourseEdit(CourseState& course, const KnownFile& known);
+// journal that describes the file goes on describing it. The ratings of the nines, when
+// given, are kept in the journal (one begins for them when there is none); a journal
+// that does not describe the file cannot keep them, which the result's notice says.
+ChangeResult SaveCourseEdit(CourseState& course, const KnownFile& known,
+                            const std::optional<NineHoleRatings>& nineRatings = std::nullopt);
+
+// The ratings of the nines as the course's journal keeps them, or, when it keeps none
+// yet (`kept` false: ask before the first nine-hole round), as the boxes start.
+struct NineRatingsForCourse {
+    NineHoleRatings ratings;
+    bool kept = false;
+};
+NineRatingsForCourse NineRatingsFor(const CourseState& course);
 
 // A new course written over an old file starts without rounds: the old file's journal is
 // first kept aside ("<journal>.replaced-DATE") rather than lost.

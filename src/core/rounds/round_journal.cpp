@@ -38,6 +38,11 @@ bool ReadsAsCourseFile(const std::string& text) {
 }
 
 std::string RoundRowProblem(std::string_view row) {
+    if (IsNineRatingsRow(row)) {
+        std::string problem;
+        ParseNineRatingsRow(row, &problem);
+        return problem;
+    }
     auto parsed = ParseRoundCsvRow(row);
     if (const std::string* problem = std::get_if<std::string>(&parsed))
         return *problem;
@@ -131,6 +136,10 @@ RoundJournal RoundJournalOf(const JournalContent& content) {
     ParseCourseFile(content.base, "", journal.base);
     journal.rounds.reserve(content.rows.size());
     for (const std::string& row : content.rows) {
+        if (IsNineRatingsRow(row)) {
+            journal.nineRatings = ParseNineRatingsRow(row, nullptr);
+            continue;
+        }
         auto parsed = ParseRoundCsvRow(row);
         if (const TypedRound* round = std::get_if<TypedRound>(&parsed))
             journal.rounds.push_back(*round);
@@ -138,11 +147,20 @@ RoundJournal RoundJournalOf(const JournalContent& content) {
     return journal;
 }
 
+std::vector<std::string> RoundJournalRows(const RoundJournal& journal) {
+    std::vector<std::string> rows;
+    if (journal.nineRatings)
+        rows.push_back(NineRatingsRow(*journal.nineRatings));
+    for (std::string& row : RoundRows(journal.rounds))
+        rows.push_back(std::move(row));
+    return rows;
+}
+
 std::vector<std::string> RoundRows(const std::vector<TypedRound>& rounds) {
     std::vector<std::string> rows;
     rows.reserve(rounds.size());
     for (const TypedRound& round : rounds)
-        rows.push_back(RoundCsvRow(round));
+        rows.push_back(RoundJournalRow(round));
     return rows;
 }
 

@@ -3,6 +3,9 @@
 #include "core/base/journal_pair.h"
 #include "core/entry/round_folding.h"
 #include "core/files/course_file.h"
+#include "core/rounds/nine_ratings.h"
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -23,6 +26,8 @@ struct RoundJournal {
     // rounds are folded again, so rounds from before the journal stay in the totals.
     CourseState base;
     std::vector<TypedRound> rounds; // oldest first
+    // The ratings of the nines, once a nine-hole round asked for them.
+    std::optional<NineHoleRatings> nineRatings;
 
     friend bool operator==(const RoundJournal&, const RoundJournal&) = default;
 };
@@ -30,13 +35,16 @@ struct RoundJournal {
 // The rounds of a journal that was read (its rows were checked then).
 RoundJournal RoundJournalOf(const JournalContent& content);
 std::vector<std::string> RoundRows(const std::vector<TypedRound>& rounds);
+// The rows of a journal: the ratings of the nines first, when known, then the rounds.
+std::vector<std::string> RoundJournalRows(const RoundJournal& journal);
 
 // The statistics (and dates) of `statistics` with the course itself (names, ratings,
 // holes, length classes and file name) of `course`.
 CourseState CourseWithStatisticsOf(const CourseState& statistics, const CourseState& course);
 
-// The base statistics with the hole data and names of `course`, and every round folded
-// in again in order. Fails when a journaled round cannot be saved (a hole without score).
+// The base statistics with the hole data and names of `course`, and every 18-hole round
+// folded in again in order. Fails when a journaled round cannot be saved (a hole without
+// score).
 FileResult RebuildCourse(const CourseState& course, const RoundJournal& journal,
                          CourseState& rebuilt);
 

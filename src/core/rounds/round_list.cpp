@@ -12,11 +12,21 @@ std::vector<RoundListRow> RoundListNewestFirst(const CourseState& course,
     for (size_t i = rounds.size(); i-- > 0;) {
         const TypedRound& round = rounds[i];
         const RoundFigures figures = ComputeRoundFigures(course, round);
-        rows.push_back({i, FormatDate(round.EntryDate, "mm/dd/yyyy"),
-                        std::to_string(figures.FrontScore), std::to_string(figures.BackScore),
-                        std::to_string(figures.TotalScore()), std::to_string(figures.TotalPutts()),
-                        PlainText(round.RoundFairways), std::to_string(figures.RoundGreens),
-                        PlainText(round.RoundPenalties)});
+        RoundListRow row{i,
+                         FormatDate(round.EntryDate, "mm/dd/yyyy"),
+                         std::to_string(figures.FrontScore),
+                         std::to_string(figures.BackScore),
+                         std::to_string(figures.TotalScore()),
+                         std::to_string(figures.TotalPutts()),
+                         PlainText(round.RoundFairways),
+                         std::to_string(figures.RoundGreens),
+                         PlainText(round.RoundPenalties),
+                         {}};
+        if (round.nineHoles()) {
+            row.holes.push_back('9');
+            (round.Holes == RoundHoles::Front ? row.back : row.front).clear();
+        }
+        rows.push_back(std::move(row));
     }
     return rows;
 }

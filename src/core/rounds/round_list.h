@@ -12,6 +12,8 @@ struct RoundListRow {
     size_t index = 0; // in the journal, 0 = the oldest
     std::string date; // mm/dd/yyyy
     std::string front, back, total, putts, fairways, greens, penalties;
+    // "9" for a nine-hole round, whose other nine's score is left empty; empty for 18.
+    std::string holes;
 };
 
 // The journaled rounds, newest first.

@@ -5,7 +5,9 @@
 
 namespace {
 
-const std::string Header(core::HandicapRoundsHeader);
+// Files written before nine-hole rounds and the PCC read as they always did.
+const std::string Header(core::EarlierHandicapRoundsHeader);
+const std::string NewHeader(core::HandicapRoundsHeader);
 
 TEST(HandicapRoundsCsv, RowsTakeTheDefaultsAndChecksOfSaveDifferential) {
     auto parsed = core::ParseHandicapRoundsCsv(Header + "\n2024-05-01,85.7,,,0,,,\n"
@@ -73,6 +75,59 @@ TEST(HandicapRoundsCsv, ARefusedRowNamesItsLineAndColumn) {
             core::ParseHandicapRoundsCsv(Header + "\n2024-04-30,80,72,113,0,,,\n" + c.row, "r.csv");
         ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.row;
         EXPECT_EQ(std::get<std::string>(parsed), c.message);
+    }
+}
+
+TEST(HandicapRoundsCsv, HolesAndPccColumnsAreReadWrittenAndChecked) {
+    auto parsed =
+        core::ParseHandicapRoundsCsv(NewHeader + "\n2024-05-01,85,72,113,0,,,,,\n"
+                                                 "2024-05-02,41,35.6,125,x,y,40,36,9,-1\n"
+                                                 "2024-05-03,88,71.2,130,1,90,86,72,18,2.5\n",
+                                     "rounds.csv");
+    ASSERT_TRUE(std::holds_alternative<std::vector<core::JournalRound>>(parsed))
+        << std::get<std::string>(parsed);
+    const auto& rounds = std::get<std::vector<core::JournalRound>>(parsed);
+    ASSERT_EQ(rounds.size(), 3u);
+    EXPECT_FALSE(rounds[0].nineHoles); // empty: 18 holes, no PCC
+    EXPECT_EQ(rounds[0].pccTenths, 0);
+    EXPECT_TRUE(rounds[1].nineHoles);
+    EXPECT_EQ(rounds[1].pccTenths, -10);
+    EXPECT_EQ(rounds[1].whsAdjustedScore, 40);
+    EXPECT_FALSE(rounds[1].tournament); // the slope system's columns are not read on a nine
+    EXPECT_FALSE(rounds[1].grossScore);
+    EXPECT_EQ(rounds[2].pccTenths, 25);
+    EXPECT_TRUE(rounds[2].tournament);
+
+    // Every row is written with both columns; the journal keeps an 18-hole row without a
+    // PCC as it was written before.
+    const std::string written = core::HandicapRoundsCsv(rounds);
+    EXPECT_EQ(written, NewHeader + "\n2024-05-01,85,72,113,0,,85,,18,0\n"
+                                   "2024-05-02,41,35.6,125,0,,40,36,9,-1\n"
+                                   "2024-05-03,88,71.2,130,1,90,86,72,18,2.5\n");
+    EXPECT_EQ(core::HandicapJournalRow(rounds[0]), "2024-05-01,85,72,113,0,,85,");
+    auto again = core::ParseHandicapRoundsCsv(written, "again.csv");
+    ASSERT_TRUE(std::holds_alternative<std::vector<core::JournalRound>>(again));
+    EXPECT_EQ(std::get<std::vector<core::JournalRound>>(again), rounds);
+
+    struct Case {
+        std::string row;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"2024-05-01,85,72,113,0,,,,10,", "column 9 (holes): the holes must be 18 or 9"},
+        {"2024-05-01,85,72,113,0,,,,18,3.1", "column 10 (pcc): the PCC must be a number"},
+        {"2024-05-01,85,72,113,0,,,,18,-1.5", "column 10 (pcc): the PCC must be a number"},
+        {"2024-05-01,85,72,113,0,,,,18,0.25", "column 10 (pcc): the PCC must be a number"},
+        // A nine has the score and rating of a nine.
+        {"2024-05-01,100,36,113,0,,,,9,", "column 2 (adjusted_score): Your score of  100"},
+        {"2024-05-01,42,72,113,0,,,,9,", "column 3 (course_rating): The Rating of  72"},
+        {"2024-05-01,85,72,113,0,,,", "column 9 (holes): expected 10 fields, found 8"},
+    };
+    for (const Case& c : cases) {
+        auto refused = core::ParseHandicapRoundsCsv(NewHeader + "\n" + c.row, "r.csv");
+        ASSERT_TRUE(std::holds_alternative<std::string>(refused)) << c.row;
+        EXPECT_EQ(std::get<std::string>(refused).rfind("r.csv line 2, " + c.message, 0), 0u)
+            << std::get<std::string>(refused);
     }
 }
 

@@ -16,7 +16,11 @@ using file_fixtures::ReadBytes;
 using file_fixtures::TempFolder;
 using file_fixtures::WriteBytes;
 
+// Written before nine-hole rounds: no holes column.
 const std::string RoundsFixture = std::string(TARNWICK_FIXTURES) + "/rounds/three_rounds.csv";
+// The same rounds as they are written now.
+const std::string HolesFixture = std::string(TARNWICK_FIXTURES) + "/rounds/three_rounds_holes.csv";
+const std::string NinesFixture = std::string(TARNWICK_FIXTURES) + "/rounds/nines.csv";
 const std::string CourseFixture = std::string(TARNWICK_FIXTURES) + "/stats/four_rounds.crs";
 
 struct CommandRun {
@@ -41,7 +45,7 @@ TEST(RoundsCsv, HeaderNamesEveryColumn) {
     EXPECT_EQ(core::RoundsCsvHeader(),
               "date,s1,s2,s3,s4,s5,s6,s7,s8,s9,s10,s11,s12,s13,s14,s15,s16,s17,s18,"
               "p1,p2,p3,p4,p5,p6,p7,p8,p9,p10,p11,p12,p13,p14,p15,p16,p17,p18,"
-              "fairways,penalties,sand_shots,sand_saves,sand_attempts");
+              "fairways,penalties,sand_shots,sand_saves,sand_attempts,holes");
 }
 
 TEST(RoundsCsv, ReadsAndWritesTheSameText) {
@@ -55,7 +59,59 @@ TEST(RoundsCsv, ReadsAndWritesTheSameText) {
     EXPECT_EQ(rounds[2].RoundSandAttempts, 1.5f);
     EXPECT_EQ(rounds[1].HoleScore[3], 1);
     EXPECT_EQ(rounds[1].HolePutts[3], 0);
+    for (const core::TypedRound& round : rounds)
+        EXPECT_EQ(round.Holes, core::RoundHoles::Eighteen);
+    // Written with the holes column, and read back the same.
+    const std::string written = ReadBytes(HolesFixture);
+    EXPECT_EQ(core::RoundsCsv(rounds), written);
+    auto again = core::ParseRoundsCsv(written, "three_rounds_holes.csv");
+    ASSERT_TRUE(std::holds_alternative<std::vector<core::TypedRound>>(again));
+    EXPECT_EQ(std::get<std::vector<core::TypedRound>>(again), rounds);
+}
+
+TEST(RoundsCsv, NineHoleRowsKeepTheirNineAndRefuseTheOther) {
+    const std::string text = ReadBytes(NinesFixture);
+    auto parsed = core::ParseRoundsCsv(text, "nines.csv");
+    ASSERT_TRUE(std::holds_alternative<std::vector<core::TypedRound>>(parsed))
+        << std::get<std::string>(parsed);
+    const auto& rounds = std::get<std::vector<core::TypedRound>>(parsed);
+    ASSERT_EQ(rounds.size(), 3u);
+    EXPECT_EQ(rounds[1].Holes, core::RoundHoles::Front);
+    EXPECT_EQ(rounds[1].TotalScore(), 40);
+    EXPECT_EQ(rounds[2].Holes, core::RoundHoles::Back);
+    EXPECT_EQ(rounds[2].TotalScore(), 39);
     EXPECT_EQ(core::RoundsCsv(rounds), text);
+    // The journal keeps an 18-hole round's row as it always did.
+    EXPECT_EQ(core::RoundJournalRow(rounds[0]) + ",18", core::RoundCsvRow(rounds[0]));
+    EXPECT_EQ(core::RoundJournalRow(rounds[1]), core::RoundCsvRow(rounds[1]));
+
+    struct Case {
+        std::string from, to, expected;
+    };
+    const std::string front = text.substr(text.find("1996-05-11"));
+    const Case cases[] = {
+        // A score or putts on the other nine; a hole of the nine left empty.
+        {"1996-05-11,5,4,3,6,4,5,3,5,5,0", "1996-05-11,5,4,3,6,4,5,3,5,5,4",
+         "line 3, column 11 (s10): hole 10 is not on the nine played"},
+        {"1,2,2,0,0,0,0,0,0,0,0,0,4,", "1,2,2,3,0,0,0,0,0,0,0,0,4,",
+         "line 3, column 29 (p10): hole 10 is not on the nine played"},
+        {",1,F\n", ",1,X\n", "line 3, column 43 (holes): \"X\" is not 18, F (front nine)"},
+        {"1996-05-11,5,4,3", "1996-05-11,0,4,3",
+         "line 3, column 2 (s1): a round with a hole score of 0 cannot be saved"},
+        {"1,2,2,2,1,2,2,0,0,0,0,0,0,0,0,0,4,", "1,2,2,2,1,2,2,0,0,0,0,0,0,0,0,0,8,",
+         "line 3, column 38 (fairways): this nine has only 7 fairways"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        std::string broken = text;
+        ASSERT_NE(broken.find(c.from), std::string::npos);
+        broken.replace(broken.find(c.from), c.from.size(), c.to);
+        core::RoundFairwayLimits limits{14, 7, 7};
+        auto result = core::ParseRoundsCsv(broken, "r.csv", limits);
+        ASSERT_TRUE(std::holds_alternative<std::string>(result));
+        EXPECT_EQ(std::get<std::string>(result).rfind("r.csv " + c.expected, 0), 0u)
+            << std::get<std::string>(result);
+    }
 }
 
 TEST(RoundsCsv, RefusesABadLineNamingTheLineAndColumn) {
@@ -143,7 +199,7 @@ TEST(RoundsCommand, ImportThenExportGivesBackTheSameText) {
 
     CommandRun exported = Export(course);
     ASSERT_EQ(exported.status, 0) << exported.err;
-    EXPECT_EQ(exported.out, ReadBytes(RoundsFixture));
+    EXPECT_EQ(exported.out, ReadBytes(HolesFixture));
 
     // The course holds the four earlier rounds and the three imported.
     core::CourseState state;
@@ -153,7 +209,7 @@ TEST(RoundsCommand, ImportThenExportGivesBackTheSameText) {
 
     // A second import adds after the first, in file order.
     ASSERT_EQ(Import(RoundsFixture, course).status, 0);
-    const std::string once = ReadBytes(RoundsFixture);
+    const std::string once = ReadBytes(HolesFixture);
     EXPECT_EQ(Export(course).out, once + once.substr(once.find('\n') + 1));
 }
 
