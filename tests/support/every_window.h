@@ -90,8 +90,9 @@ inline const std::vector<WindowCase>& EveryWindow() {
         {"RoundHistory", Opens<ui::RoundHistoryWindow>()},
         {"RoundEdit",
          [](ui::AppContext&) {
-             return std::unique_ptr<QWidget>(std::make_unique<ui::RoundEditDialog>(
-                 core::RoundEditTexts{"04/01/1996", "85", "70.5", "125", true, "", "", ""}));
+             return std::unique_ptr<QWidget>(
+                 std::make_unique<ui::RoundEditDialog>(core::RoundEditTexts{
+                     "04/01/1996", "85", "70.5", "125", true, "", "", "", false, ""}));
          }},
     };
     return windows;
