@@ -17,8 +17,11 @@
 namespace ui {
 namespace {
 
-const QStringList Headings = {"Date",    "Adj Score",  "Rating", "Slope",    "T",
-                              "WHS Adj", "Slope Diff", "Index",  "WHS Diff", "WHS Index"};
+// A nine's own differential and how it came to an 18-hole one ("estimated", "paired",
+// "waiting") follow the columns every round has.
+const QStringList Headings = {"Date",    "Adj Score",  "Rating",      "Slope",    "T",
+                              "WHS Adj", "Slope Diff", "Index",       "WHS Diff", "WHS Index",
+                              "Holes",   "PCC",        "9-Hole Diff", "WHS Note"};
 
 } // namespace
 
@@ -97,7 +100,11 @@ void HandicapHistoryWindow::fill() {
                                       &r.slopeDifferential,
                                       &r.handicapIndex,
                                       &r.whsDifferential,
-                                      &r.whsIndex};
+                                      &r.whsIndex,
+                                      &r.holes,
+                                      &r.pcc,
+                                      &r.nineDifferential,
+                                      &r.whsMark};
         for (int column = 0; column < Headings.size(); ++column) {
             auto* item = new QTableWidgetItem(ToQString(*cells[column]));
             item->setTextAlignment(Qt::AlignCenter);

@@ -25,8 +25,9 @@ using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
 
-const QStringList Columns = {"Date",  "Front",    "Back",   "Total",
-                             "Putts", "Fairways", "Greens", "Penalties"};
+// "Holes" marks a nine-hole round "9"; it is not in the course's statistics.
+const QStringList Columns = {"Date",     "Front",  "Back",      "Total", "Putts",
+                             "Fairways", "Greens", "Penalties", "Holes"};
 
 } // namespace
 
@@ -105,8 +106,9 @@ void RoundHistoryWindow::reload() {
     list_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const core::RoundListRow& row = rows[static_cast<size_t>(r)];
-        const std::string* cells[] = {&row.date,  &row.front,    &row.back,   &row.total,
-                                      &row.putts, &row.fairways, &row.greens, &row.penalties};
+        const std::string* cells[] = {&row.date,   &row.front,     &row.back,
+                                      &row.total,  &row.putts,     &row.fairways,
+                                      &row.greens, &row.penalties, &row.holes};
         for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
             auto* item = new QTableWidgetItem(ToQString(*cells[c]));
             item->setData(Qt::UserRole, static_cast<qulonglong>(row.index));
@@ -180,9 +182,15 @@ void RoundHistoryWindow::removeRound() {
     const core::RoundListRow row =
         core::RoundListNewestFirst(context_.state.course, {history_.journal.rounds[*index]})
             .front();
-    if (messages.show("Remove the round of " + ToQString(row.date) + " (" + ToQString(row.total) +
-                          ") from this course?" + LineBreak + LineBreak +
-                          "The statistics will be made again from the remaining rounds.",
+    // A nine is not in the statistics: removing it leaves them as they are.
+    const bool nine = !row.holes.empty();
+    if (messages.show("Remove the " + QString(nine ? "nine-hole " : "") + "round of " +
+                          ToQString(row.date) + " (" + ToQString(row.total) +
+                          ") from this course?" +
+                          (nine ? QString()
+                                : LineBreak + LineBreak +
+                                      "The statistics will be made again from the remaining "
+                                      "rounds."),
                       "Remove Round", MessageIcon::Question,
                       MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
         return;
