@@ -31,9 +31,9 @@ if(NOT EXISTS ${hcp}.journal)
   message(FATAL_ERROR "import wrote no journal")
 endif()
 
-# The export gives the same rows back.
+# The export gives the same rows back, with the holes and PCC columns the file had not.
 run_tarnwick(--export-handicap-rounds ${hcp})
-file(READ ${whs}/five_rounds.csv expected)
+file(READ ${whs}/five_rounds_holes.csv expected)
 if(NOT rc EQUAL 0 OR NOT out STREQUAL expected)
   message(FATAL_ERROR "export: status ${rc}, output:\n${out}")
 endif()
@@ -128,3 +128,28 @@ run_tarnwick(--export-handicap-rounds)
 expect_refusal("no file" "usage: tarnwick --export-handicap-rounds")
 run_tarnwick(--report handicap)
 expect_refusal("report without file" "needs a handicap file")
+
+# A nine with the index of 8.0 in force: 43 on a nine rated 36.0 / 113 is 7.0, and the
+# 5.36 expected of 8.0 makes 12.4, marked estimated; a PCC of 1.0 takes 86 on 72 / 113
+# to 13.0. The slope system never sees the nine; the export gives both back.
+set(nines ${WORK}/nines.hcp)
+file(COPY_FILE ${FIXTURES}/files/new_handicap.hcp ${nines})
+run_tarnwick(--import-handicap-rounds ${whs}/nines.csv ${nines})
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^7 rounds saved to .*nines.hcp: Handicap Index ")
+  message(FATAL_ERROR "import of nines: status ${rc}, output ${out}${err}")
+endif()
+run_tarnwick(--report handicap ${nines})
+foreach(line "\n         05/06/2024        12.4           7.0  estimated\n"
+             "\n         05/13/2024        13.0\n"
+             "\n         estimated = a nine-hole score completed by the nine expected for the index in force\n")
+  if(NOT out MATCHES "${line}")
+    message(FATAL_ERROR "report of nines: no line matching ${line} in:\n${out}")
+  endif()
+endforeach()
+run_tarnwick(--export-handicap-rounds ${nines})
+file(READ ${whs}/nines.csv nines_text)
+string(REPLACE ",9,\n" ",9,0\n" nines_text "${nines_text}")
+string(REPLACE ",,\n" ",18,0\n" nines_text "${nines_text}")
+if(NOT rc EQUAL 0 OR NOT out STREQUAL nines_text)
+  message(FATAL_ERROR "export of nines: status ${rc}, output:\n${out}")
+endif()

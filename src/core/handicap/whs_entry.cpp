@@ -4,6 +4,7 @@
 #include "core/base/number_text.h"
 #include "core/handicap/handicap_entry.h"
 #include "core/handicap/handicap_rounds_csv.h"
+#include "core/handicap/whs_nine.h"
 #include "core/handicap/whs_report.h"
 
 #include <algorithm>
@@ -28,6 +29,42 @@ WhsHandOver HandedOverWhsRound(const TypedRound& round, const CourseState& cours
     if (WhsCourseOf(course))
         handOver.par = par;
     return handOver;
+}
+
+WhsHandOver HandedOverNineHoleRound(const TypedRound& round, const CourseState& course,
+                                    const NineHoleRating& nine, const HandicapState& handicap) {
+    std::array<int, HolesInNine> strokes{}, pars{}, strokeIndexes{};
+    int par = 0;
+    for (int i = 0; i < HolesInNine; ++i) {
+        const int hole = FirstHoleOf(round.Holes) + i;
+        strokes[i] = round.HoleScore[hole];
+        pars[i] = course.HolePar[hole];
+        strokeIndexes[i] = course.HoleHandicap[hole];
+        par += course.HolePar[hole];
+    }
+    std::optional<int> courseHandicap;
+    const std::optional<int> index = WhsFiguresFor(handicap).history.indexTenths;
+    if (index && nine.rating > 0 && nine.slope > 0 && par > 0)
+        courseHandicap =
+            WhsNineHoleCourseHandicap(*index, ToTenths(nine.slope), ToTenths(nine.rating), par);
+    return {NineHoleNetDoubleBogeyScore(strokes, pars, strokeIndexes, courseHandicap), par};
+}
+
+JournalRound NineHoleJournalRound(const TypedRound& round, const CourseState& course,
+                                  const NineHoleRating& nine, const HandicapState& handicap,
+                                  int pccTenths) {
+    const WhsHandOver handOver = HandedOverNineHoleRound(round, course, nine, handicap);
+    JournalRound r;
+    r.date = round.EntryDate;
+    r.adjustedScore = handOver.whsAdjustedScore;
+    r.whsAdjustedScore = handOver.whsAdjustedScore;
+    r.courseRating = nine.rating;
+    r.slopeRating = nine.slope;
+    if (handOver.par > 0)
+        r.par = handOver.par;
+    r.nineHoles = true;
+    r.pccTenths = pccTenths;
+    return r;
 }
 
 JournalRound JournalRoundOf(const HandicapRound& round, const EntryState& entry) {

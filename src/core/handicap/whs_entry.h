@@ -4,6 +4,7 @@
 #include "core/files/course_state.h"
 #include "core/handicap/handicap_engine.h"
 #include "core/handicap/handicap_journal.h"
+#include "core/rounds/nine_ratings.h"
 #include "core/state.h"
 
 #include <string>
@@ -21,6 +22,18 @@ struct WhsHandOver {
 };
 WhsHandOver HandedOverWhsRound(const TypedRound& round, const CourseState& course,
                                const HandicapState& handicap);
+
+// The same for a nine-hole round: each hole of its nine capped at net double bogey for
+// the nine-hole course handicap on that nine's rating and slope (par + 5 without an
+// index); `par` is the nine's.
+WhsHandOver HandedOverNineHoleRound(const TypedRound& round, const CourseState& course,
+                                    const NineHoleRating& nine, const HandicapState& handicap);
+
+// The handicap journal's record of a nine-hole round handed over by "Update Handicap":
+// the nine's adjusted score, rating, slope and par, and the PCC of the day.
+JournalRound NineHoleJournalRound(const TypedRound& round, const CourseState& course,
+                                  const NineHoleRating& nine, const HandicapState& handicap,
+                                  int pccTenths = 0);
 
 // The journal's record of a round saved by "Save Differential": the handed-over WHS
 // score when the adjusted score is still the one handed over, otherwise the adjusted

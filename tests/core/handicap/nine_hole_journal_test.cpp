@@ -4,6 +4,7 @@
 #include "core/handicap/handicap_history.h"
 #include "core/handicap/handicap_journal.h"
 #include "core/handicap/handicap_rounds_csv.h"
+#include "core/handicap/whs_entry.h"
 #include "core/handicap/whs_report.h"
 #include "file_fixtures.h"
 
@@ -156,6 +157,36 @@ TEST(NineHoleJournal, ANineIsNotSavedWhereTheJournalCannotKeepIt) {
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(ReadBytes(path), core::HandicapFileText(old));
     EXPECT_EQ(ReadBytes(core::HandicapJournalPathFor(path)), journal);
+}
+
+// Index 11.0 on a nine of 36.0 / 113: 5.5, a half upward 6, a stroke on the six holes of
+// the back nine with the lowest stroke indexes.
+TEST(NineHoleJournal, AHandedOverNineIsCappedAtNetDoubleBogeyOnItsNine) {
+    TempFolder folder;
+    const std::string path = folder.file("ann.hcp");
+    core::HandicapState handicap = NewFile(path);
+    core::CourseState course;
+    core::TypedRound round;
+    round.Holes = core::RoundHoles::Back;
+    round.EntryDate = Day + 9;
+    for (int hole = 1; hole <= 18; ++hole) {
+        course.HolePar[hole] = 4;
+        course.HoleHandicap[hole] = 19 - hole;
+        if (hole >= 10)
+            round.HoleScore[hole] = 10;
+    }
+    const core::NineHoleRating nine{36.0f, 113};
+    JournalRound journaled = core::NineHoleJournalRound(round, course, nine, handicap, 5);
+    EXPECT_EQ(journaled.whsAdjustedScore, 9 * 9); // no index: par + 5
+    EXPECT_TRUE(journaled.nineHoles);
+    EXPECT_EQ(journaled.par, 36);
+    EXPECT_EQ(journaled.pccTenths, 5);
+    ASSERT_TRUE(
+        core::AddJournaledRounds(handicap, {Eighteen(0, 90), Eighteen(1, 85), Eighteen(2, 88)}));
+    journaled = core::NineHoleJournalRound(round, course, nine, handicap);
+    EXPECT_EQ(journaled.whsAdjustedScore, 6 * 7 + 3 * 6);
+    EXPECT_EQ(journaled.adjustedScore, journaled.whsAdjustedScore);
+    EXPECT_EQ(journaled.courseRating, 36.0f);
 }
 
 TEST(NineHoleJournal, JournalsOfEarlierVersionsAreWrittenBackUnchanged) {
