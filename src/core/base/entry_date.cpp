@@ -57,6 +57,10 @@ EntryDateReading ReadEntryDate(std::string_view boxText, double today) {
     return {true, DayNumberFromDate(*year, *month, *day)};
 }
 
+std::string EntryDateText(double entryDate, double today) {
+    return FormatDate(entryDate > 0 ? entryDate : today, "mm/dd/yyyy");
+}
+
 std::string InvalidDateMessage(std::string_view boxText) {
     return std::string(boxText) + " is not a valid Date. " + "Should be in the form  mm/dd/yyyy";
 }

@@ -17,6 +17,10 @@ struct EntryDateReading {
 };
 EntryDateReading ReadEntryDate(std::string_view boxText, double today);
 
+// What the box shows for the entry date: the date as mm/dd/yyyy, or today while no date
+// has been entered (0) or the value is not a date at all.
+std::string EntryDateText(double entryDate, double today);
+
 std::string InvalidDateMessage(std::string_view boxText);
 inline constexpr const char* InvalidDateTitle = "Invalid Date";
 

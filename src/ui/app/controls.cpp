@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +27,13 @@ QLabel* MakeCaption(QWidget* parent, const QString& name, const QString& text, Q
     QLabel* caption = MakeLabel(parent, name, text);
     caption->setBuddy(box);
     return caption;
+}
+
+QFrame* MakeSunkenPanel(QWidget* parent, const QString& name) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return frame;
 }
 
 QLineEdit* MakeBox(QWidget* parent, const QString& name, int characters) {

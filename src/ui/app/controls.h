@@ -6,6 +6,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -27,6 +28,8 @@ QLabel* MakeCaption(QWidget* parent, const QString& name, const QString& text, Q
 // A text box just wide enough for the given number of characters of the current font.
 QLineEdit* MakeBox(QWidget* parent, const QString& name, int characters = 0);
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption);
+// A sunken panel that holds a group of figures.
+QFrame* MakeSunkenPanel(QWidget* parent, const QString& name);
 // A button with a one-character caption, such as the "+" and "-" beside a date.
 QPushButton* MakeStepButton(QWidget* parent, const QString& name, const QString& caption);
 platform::ThreeDButton* MakeThreeDButton(QWidget* parent, const QString& name,

@@ -32,13 +32,6 @@ constexpr const char* WidestFigure = " 100.00";
 // The back nine's heading row on the card; the row above it is a gap between the nines.
 constexpr int BackTop = 4;
 
-QFrame* MakeSunkenPanel(QWidget* parent, const QString& name) {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    return frame;
-}
-
 } // namespace
 
 void ScoreEntryWindow::build() {

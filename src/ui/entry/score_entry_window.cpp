@@ -1,7 +1,6 @@
 #include "ui/entry/score_entry_window.h"
 
 #include "core/app/open_files_summary.h"
-#include "core/base/day_number.h"
 #include "core/base/entry_date.h"
 #include "core/base/number_text.h"
 #include "core/entry/round_entry.h"
@@ -126,10 +125,8 @@ void ScoreEntryWindow::validateRoundDate() {
 }
 
 void ScoreEntryWindow::showEntryDate() {
-    double date = context_.state.entry.EntryDate;
-    if (date <= 0)
-        date = context_.platform.clock.today();
-    dateBox_->setText(ToQString(core::FormatDate(date, "mm/dd/yyyy")));
+    dateBox_->setText(ToQString(
+        core::EntryDateText(context_.state.entry.EntryDate, context_.platform.clock.today())));
 }
 
 void ScoreEntryWindow::nextDay() {

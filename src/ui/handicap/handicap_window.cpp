@@ -1,7 +1,7 @@
 #include "ui/handicap/handicap_window.h"
 
 #include "core/app/open_files_summary.h"
-#include "core/base/day_number.h"
+#include "core/base/entry_date.h"
 #include "core/base/number_text.h"
 #include "core/handicap/handicap_engine.h"
 #include "core/handicap/handicap_entry.h"
@@ -157,10 +157,8 @@ void HandicapWindow::showHandicaps(core::CourseHandicapMoment moment) {
 }
 
 void HandicapWindow::showEntryDate() {
-    double day = context_.state.entry.EntryDate;
-    if (!(day > 0))
-        day = context_.platform.clock.today();
-    date_->setText(ToQString(core::FormatDate(day, "mm/dd/yyyy")));
+    date_->setText(ToQString(
+        core::EntryDateText(context_.state.entry.EntryDate, context_.platform.clock.today())));
 }
 
 void HandicapWindow::followEntryDate() {

@@ -97,9 +97,7 @@ QGridLayout* HoleByHoleWindow::buildHoleTable() {
 QFrame* HoleByHoleWindow::buildRanking() {
     const QFontMetrics metrics = fontMetrics();
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    auto* ranking = new QFrame(this);
-    ranking->setObjectName("Picture2");
-    ranking->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QFrame* ranking = MakeSunkenPanel(this, "Picture2");
     auto* ranks = new QGridLayout(ranking);
     ranks->setVerticalSpacing(2);
     ranks->addWidget(MakeLabel(ranking, "Label218", "Best to Worst", Qt::AlignCenter), 0, 0, 1, 3);

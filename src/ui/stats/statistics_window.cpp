@@ -98,9 +98,7 @@ QLabel* StatisticsWindow::buildPeriodPicture() {
 
 // Fifteen rows of a title, a value and a percentage, wide enough for every view.
 QFrame* StatisticsWindow::buildTable() {
-    auto* table = new QFrame(this);
-    table->setObjectName("Picture2");
-    table->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QFrame* table = MakeSunkenPanel(this, "Picture2");
     auto* cells = new QGridLayout(table);
     cells->setVerticalSpacing(1);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 const double Today = core::DayNumberFromDate(1996, 3, 5);
@@ -57,6 +59,18 @@ TEST(EntryDate, ReadsMonthDayYear) {
     }
     EXPECT_EQ(core::InvalidDateMessage("13/01/1997"),
               "13/01/1997 is not a valid Date. Should be in the form  mm/dd/yyyy");
+}
+
+TEST(EntryDate, ShowsTodayUntilADateIsEntered) {
+    const double entered = core::DayNumberFromDate(1997, 1, 15);
+    EXPECT_EQ(core::EntryDateText(entered, Today), "01/15/1997");
+    EXPECT_EQ(core::EntryDateText(1, Today), "12/31/1899");
+    for (double unset : {0.0, -3.0, std::nan("")}) {
+        SCOPED_TRACE(unset);
+        EXPECT_EQ(core::EntryDateText(unset, Today), "03/05/1996");
+    }
+    // What the box shows reads back as the same day.
+    EXPECT_EQ(core::ReadEntryDate(core::EntryDateText(entered, Today), Today).dayNumber, entered);
 }
 
 TEST(EntryDate, CountsCharactersNotBytes) {
