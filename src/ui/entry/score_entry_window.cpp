@@ -7,7 +7,6 @@
 #include "core/entry/scorecard.h"
 #include "core/files/course_file.h"
 #include "core/handicap/handicap_file.h"
-#include "core/handicap/nine_hand_over.h"
 #include "core/handicap/whs_entry.h"
 #include "core/rounds/round_history.h"
 #include "ui/app/confirmation.h"
@@ -400,8 +399,8 @@ void ScoreEntryWindow::handOverNine() {
     core::EntryState& entry = context_.state.entry;
     const core::NineHoleRating nine =
         core::NineRatingsFor(context_.state.course).ratings.of(savedRound_->Holes);
-    core::NineHandOver handOver = core::HandedOverNine(
-        *savedRound_, context_.state.course, nine.rating, nine.slope, context_.state.handicap);
+    core::WhsHandOver handOver = core::HandedOverNineHoleRound(*savedRound_, context_.state.course,
+                                                               nine, context_.state.handicap);
     entry.PendingNineHoles = true;
     entry.PendingNineRating = nine.rating;
     entry.PendingNineSlope = nine.slope;
