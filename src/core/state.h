@@ -17,6 +17,11 @@ struct EntryState {
     // 0 = none.
     int PendingWhsAdjustedScore = 0;
     int PendingPar = 0;
+    // A handed-over nine-hole round: its scores and par are the nine's, and so are the
+    // rating and slope it goes with.
+    bool PendingNineHoles = false;
+    float PendingNineRating = 0;
+    float PendingNineSlope = 0;
     float EntryAdjustedScore = 0;
     float EntryCourseRating = 0;
     float EntrySlopeRating = 0;

@@ -76,14 +76,19 @@ expect_output("hole by hole report of two courses" 2 ""
   "tarnwick: Hole by hole figures need rounds of one course and tee.\n")
 
 # The rounds of several files, each with its course; one file keeps its own columns.
+# The imported files have no holes column: their rounds come back as 18-hole rounds.
 file(STRINGS ${FIXTURES}/rounds/three_rounds.csv downs_rows)
 file(STRINGS ${FIXTURES}/rounds/hill_rounds.csv hill_rows)
 list(GET downs_rows 0 header)
+string(APPEND header ",holes")
 list(GET downs_rows 3 downs_third)
 list(GET hill_rows 1 hill_first)
 run_tarnwick(--export-rounds ${downs} ${hill} --from 1996-04-23 --to 1996-05-04)
 list(GET downs_rows 2 downs_second)
 list(GET hill_rows 2 hill_second)
+foreach(row downs_second downs_third hill_first hill_second)
+  string(APPEND ${row} ",18")
+endforeach()
 expect_output("export of two courses" 0
   "course,${header}\n${D},${downs_second}\n${D},${downs_third}\n${H},${hill_first}\n${H},${hill_second}\n"
   "")

@@ -12,6 +12,7 @@
 #include "ui/handicap/handicap_history_window.h"
 #include "ui/handicap/handicap_window.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,6 +108,39 @@ private slots:
         QVERIFY(Caption(w, "WhsStatus").startsWith("Low Index: N/A"));
         // The slope system's figures are those of three rounds, as always.
         QCOMPARE(Caption(w, "Label87"), QString("0.0"));
+    }
+
+    // The playing handicap takes the format's allowance from the course handicap as
+    // calculated: 11.0 + (72.5 - 72) = 11.5 gives 10.35 in four-ball match play, so 10,
+    // where the rounded course handicap of 12 would give 11.
+    void thePlayingHandicapFollowsTheChosenFormat() {
+        Setup s;
+        s.state.course.CourseRating = 72.5f;
+        s.state.course.CourseSlope = 113;
+        for (int hole = 1; hole <= 18; ++hole)
+            s.state.course.HolePar[hole] = 4;
+        ui::HandicapWindow w(s.context);
+        auto* format = w.findChild<QComboBox*>("WhsFormat");
+        QCOMPARE(format->count(), 6);
+        QCOMPARE(Caption(w, "WhsPlayingHandicap"), QString("N/A"));
+        Save(w, "04/01/2024", 90);
+        Save(w, "04/02/2024", 85);
+        Save(w, "04/03/2024", 88);
+        QCOMPARE(Caption(w, "WhsIndex"), QString("11.0"));
+        QCOMPARE(Caption(w, "WhsCourseHandicap"), QString("12"));
+        const std::pair<const char*, const char*> formats[] = {
+            {"Individual stroke play (95 %)", "11"}, // 10.925
+            {"Four-ball stroke play (85 %)", "10"},  // 9.775
+            {"Individual match play (100 %)", "12"}, // 11.5, a half upward
+            {"Four-ball match play (90 %)", "10"},   // 10.35
+            {"Stableford (95 %)", "11"},
+            {"Par/bogey (95 %)", "11"},
+        };
+        for (const auto& [name, shown] : formats) {
+            format->setCurrentIndex(format->findText(name));
+            QCOMPARE(format->currentText(), QString(name));
+            QCOMPARE(Caption(w, "WhsPlayingHandicap"), QString(shown));
+        }
     }
 
     void theHandedOverRoundKeepsItsNetDoubleBogeyScore() {
@@ -320,7 +354,8 @@ private slots:
         ui::RowsTable* table = history.table();
         QCOMPARE(Headings(table),
                  (QStringList{"Date", "Adj Score", "Rating", "Slope", "T", "WHS Adj", "Slope Diff",
-                              "Index", "WHS Diff", "WHS Index"}));
+                              "Index", "WHS Diff", "WHS Index", "Holes", "PCC", "9-Hole Diff",
+                              "WHS Note"}));
         QCOMPARE(table->model()->headerData(8, Qt::Horizontal, Qt::ToolTipRole).toString(),
                  QString::fromUtf8(core::WhsDifferentialNote.data(),
                                    qsizetype(core::WhsDifferentialNote.size())));

@@ -153,7 +153,7 @@ private slots:
         ui::RowsTable* list = window.list();
         QCOMPARE(Column(list, 0), (QStringList{"01/15/1996", "12/01/1995", "07/08/1996"}));
         QCOMPARE(Headings(list), (QStringList{"Date", "Front", "Back", "Total", "Putts", "Fairways",
-                                              "Greens", "Penalties"}));
+                                              "Greens", "Penalties", "Holes"}));
 
         ClickHeading(list, 0);
         QCOMPARE(Column(list, 0), (QStringList{"12/01/1995", "01/15/1996", "07/08/1996"}));

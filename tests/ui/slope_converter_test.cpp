@@ -140,6 +140,32 @@ private slots:
         QCOMPARE(Result(w), QString(" 23")); // 20 x 131 / 113 = 23.19
     }
 
+    void showsThePlayingHandicapOfTheChosenFormat() {
+        Setup s;
+        ui::SlopeIndexConverter w(s.context);
+        auto* format = w.findChild<QComboBox*>("FormatCombo");
+        auto playing = [&] {
+            return w.findChild<platform::ThreeDPanel*>("PlayingPanel")->caption();
+        };
+        QCOMPARE(format->count(), 6);
+        QCOMPARE(format->currentText(), QString("Individual stroke play (95 %)"));
+        // 12.5 on 113: the course handicap stays 12.5 until the allowance, so stroke play
+        // gives 11.875 -> 12, where the old rounding shows 12 and 95 % of it 11.4 -> 11.
+        TypeInto(IndexBox(w), "12.5");
+        Click(w, "SSCommand1");
+        QCOMPARE(Result(w), QString(" 12"));
+        QCOMPARE(playing(), QString(" 12"));
+        // Choosing another format changes the result shown at once.
+        format->setCurrentIndex(format->findText("Four-ball stroke play (85 %)"));
+        QCOMPARE(playing(), QString(" 11")); // 10.625
+        format->setCurrentIndex(format->findText("Individual match play (100 %)"));
+        QCOMPARE(playing(), QString(" 13")); // 12.5, a half upward
+        Click(w, "SSCommand2");
+        QCOMPARE(playing(), QString());
+        format->setCurrentIndex(0);
+        QCOMPARE(playing(), QString()); // nothing calculated since the clear
+    }
+
     void opensModelessFromTheMainWindowOnce() {
         FakePlatform fake;
         core::AppState state;

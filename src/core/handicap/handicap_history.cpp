@@ -99,6 +99,8 @@ std::vector<HistoryRow> HandicapHistoryRows(const HandicapJournal& journal) {
             row.holes.push_back('9'); // GCC 12 warns of an overlap assigning a literal
             row.slopeDifferential.clear();
             row.nineDifferential = NineDifferentialText(w);
+            row.nineDifferentialValue = double(w.nineHoleDifferential.numerator) /
+                                        double(w.nineHoleDifferential.denominator) / 10;
             row.whsMark = WhsSourceMark(w.source);
         }
         row.slopeDifferentialValue = step.slopeDifferential;

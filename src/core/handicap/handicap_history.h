@@ -34,6 +34,7 @@ struct HistoryRow {
     std::optional<float> handicapIndexValue;
     int whsDifferentialTenths = 0;
     std::optional<int> whsIndexTenths;
+    double nineDifferentialValue = 0; // a nine's, unrounded
 };
 
 // The mark of a nine-hole round's 18-hole differential, as history and report show it.

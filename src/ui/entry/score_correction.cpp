@@ -25,6 +25,7 @@ void ScoreEntryWindow::startCorrection(size_t index, const core::TypedRound& rou
     setWindowTitle("Correct a Score -  " + PathFromCore(context_.state.course.CourseFileName));
     context_.state.entry.EntryDate = round.EntryDate;
     showEntryDate();
+    chooseHoles(round.Holes);
     // The round was checked when it was saved: no score queries while it is filled in.
     auto fill = [](QLineEdit* box, const QString& text) {
         QSignalBlocker quiet(box);

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -85,8 +86,28 @@ QHBoxLayout* ScoreEntryWindow::buildDateRow() {
     minusButton_->setAccessibleName("Previous day");
     dateRow->addWidget(plusButton_);
     dateRow->addWidget(minusButton_);
+    dateRow->addSpacing(fontMetrics().averageCharWidth() * 4);
+    buildHolesChoice(*dateRow);
     dateRow->addStretch();
     return dateRow;
+}
+
+// Which holes the round was played on; a nine is kept with the course's rounds but not in
+// its statistics, which are those of 18-hole rounds.
+void ScoreEntryWindow::buildHolesChoice(QHBoxLayout& row) {
+    const std::tuple<const char*, const char*, core::RoundHoles> choices[] = {
+        {"Holes18", "18 Holes", core::RoundHoles::Eighteen},
+        {"Front9", "Front 9", core::RoundHoles::Front},
+        {"Back9", "Back 9", core::RoundHoles::Back}};
+    for (size_t i = 0; i < std::size(choices); ++i) {
+        const auto& [name, caption, holes] = choices[i];
+        auto* button = new QRadioButton(caption, this);
+        button->setObjectName(name);
+        holesChoice_[i] = button;
+        row.addWidget(button);
+        connect(button, &QRadioButton::clicked, this, [this, holes] { chooseHoles(holes); });
+    }
+    holesChoice_[0]->setChecked(true);
 }
 
 // The two nines, laid out as on a scorecard: a heading row, then scores and putts, and
@@ -303,7 +324,8 @@ void ScoreEntryWindow::orderTabs() {
         order << puttBoxes_[h];
     order << fairwaysBox_ << penaltiesBox_ << sandShotsBox_ << sandSavesBox_ << attemptsBox_
           << saveButton_ << doneButton_ << dateBox_ << plusButton_ << minusButton_
-          << nextScoreButton_ << printButton_ << updateHandicapButton_ << sandHelpButton_;
+          << nextScoreButton_ << printButton_ << updateHandicapButton_ << sandHelpButton_
+          << holesChoice_[0] << holesChoice_[1] << holesChoice_[2];
     ChainTabOrder(order);
 }
 

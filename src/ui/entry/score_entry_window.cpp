@@ -12,6 +12,7 @@
 #include "ui/app/confirmation.h"
 #include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
+#include "ui/entry/nine_ratings_dialog.h"
 #include "ui/entry/scorecard_info_window.h"
 #include "ui/files/file_change_question.h"
 #include "ui/files/new_handicap_window.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace ui {
 namespace {
@@ -34,6 +36,13 @@ QString NoPuttsText(int hole) {
            "  You must fill in the data for ALL holes before continuing." + LineBreak + LineBreak +
            "If you had a CHIP-IN (0 putts) or a HOLE-IN-ONE on this hole click OK to"
            " continue else correct the error first by selecting CANCEL.";
+}
+
+QString OtherNineText(int hole, core::RoundHoles holes) {
+    return "Unable to save this score." + LineBreak + LineBreak + "Hole #" +
+           ToQString(core::SignedText(hole)) + " is not on the " +
+           (holes == core::RoundHoles::Front ? "front" : "back") +
+           " nine. Empty its score and putts, or choose 18 Holes.";
 }
 
 } // namespace
@@ -81,9 +90,17 @@ void ScoreEntryWindow::puttsChanged(int hole, const QString& text) {
     totalPuttsLabel_->setText(ToQString(core::SignedText(round_.TotalPutts())));
 }
 
+void ScoreEntryWindow::chooseHoles(core::RoundHoles holes) {
+    round_.Holes = holes;
+    const size_t choice = holes == core::RoundHoles::Front  ? 1
+                          : holes == core::RoundHoles::Back ? 2
+                                                            : 0;
+    holesChoice_[choice]->setChecked(true);
+}
+
 void ScoreEntryWindow::fairwaysChanged(const QString& text) {
     round_.RoundFairways = static_cast<float>(core::ReadNumber(ToCore(text)));
-    int available = context_.state.course.FairwaysPerRound;
+    int available = core::FairwaysOnNine(context_.state.course, round_.Holes);
     if (core::TooManyFairways(round_.RoundFairways, available)) {
         context_.platform.messages.beep();
         context_.platform.messages.show(ToQString(core::TooManyFairwaysMessage(available)),
@@ -146,6 +163,11 @@ void ScoreEntryWindow::save() {
     core::SaveOutcome outcome = checkAndFold(course);
     if (outcome.status != core::SaveStatus::Saved)
         return;
+    std::optional<core::NineHoleRatings> nineRatings;
+    if (round_.nineHoles() && !askNineRatings(nineRatings)) {
+        course = before;
+        return;
+    }
 
     // Rounds another copy of the program saved meanwhile are kept: the round goes on top
     // of the file as it is on disk.
@@ -153,7 +175,7 @@ void ScoreEntryWindow::save() {
     core::ChangeResult written = ChangeAskingFirst(
         context_, before.CourseFileName, core::RoundJournalPathFor(before.CourseFileName),
         context_.state.courseFileStamp, [&](const core::KnownFile& known) {
-            return core::SaveCourseWithRound(before, round_, known, saved);
+            return core::SaveCourseWithRound(before, round_, known, saved, nineRatings);
         });
     if (!written) {
         course = before;
@@ -214,7 +236,27 @@ core::SaveOutcome ScoreEntryWindow::checkAndFold(core::CourseState& course) {
                           " the data for ALL holes before continuing.",
                       "Hole Score Error!", MessageIcon::Critical);
     }
+    if (outcome.status == core::SaveStatus::OtherNine) {
+        messages.beep();
+        messages.show(OtherNineText(outcome.refusedHole, round_.Holes), "Hole Score Error!",
+                      MessageIcon::Critical);
+        QLineEdit* box = round_.HoleScore[outcome.refusedHole] != 0
+                             ? scoreBoxes_[outcome.refusedHole]
+                             : puttBoxes_[outcome.refusedHole];
+        box->setFocus();
+    }
     return outcome;
+}
+
+bool ScoreEntryWindow::askNineRatings(std::optional<core::NineHoleRatings>& ratings) {
+    core::NineRatingsForCourse known = core::NineRatingsFor(context_.state.course);
+    if (known.kept)
+        return true;
+    NineRatingsDialog ask(context_, known.ratings, this);
+    if (ask.exec() != QDialog::Accepted)
+        return false;
+    ratings = ask.ratings();
+    return true;
 }
 
 void ScoreEntryWindow::showPanels(const core::RoundFigures& figures) {
@@ -240,7 +282,10 @@ void ScoreEntryWindow::clearRound() {
         QSignalBlocker quiet(box);
         box->clear();
     }
+    // The next round is most likely played on as many holes.
+    const core::RoundHoles holes = round_.Holes;
     round_ = core::TypedRound{};
+    round_.Holes = holes;
     typedUnsaved_ = false;
     for (QLabel* label : {frontScoreLabel_, frontPuttsLabel_, backScoreLabel_, backPuttsLabel_,
                           totalScoreLabel_, totalPuttsLabel_})
@@ -331,6 +376,11 @@ void ScoreEntryWindow::handOverToHandicap() {
         }
         entry.ScoreHandicapLoaded = true;
     }
+    if (savedRound_->nineHoles()) {
+        handOverNine();
+        return;
+    }
+    entry.PendingNineHoles = false;
     // The adjusted score follows the player's handicap, so the file comes first.
     entry.PendingAdjustedScore = core::HandedOverAdjustedScore(
         savedFigures_, context_.state.handicap, context_.state.course.CourseSlope);
@@ -338,6 +388,25 @@ void ScoreEntryWindow::handOverToHandicap() {
         core::HandedOverWhsRound(*savedRound_, context_.state.course, context_.state.handicap);
     entry.PendingWhsAdjustedScore = whs.whsAdjustedScore;
     entry.PendingPar = whs.par;
+    OpenHandicapWindowModal(context_, this);
+    updateHandicapButton_->setEnabled(false);
+    emit handicapUpdated();
+}
+
+// A nine goes with its own rating and slope, and is capped hole by hole for the player's
+// nine-hole course handicap on it; the slope system never sees it.
+void ScoreEntryWindow::handOverNine() {
+    core::EntryState& entry = context_.state.entry;
+    const core::NineHoleRating nine =
+        core::NineRatingsFor(context_.state.course).ratings.of(savedRound_->Holes);
+    core::WhsHandOver handOver = core::HandedOverNineHoleRound(*savedRound_, context_.state.course,
+                                                               nine, context_.state.handicap);
+    entry.PendingNineHoles = true;
+    entry.PendingNineRating = nine.rating;
+    entry.PendingNineSlope = nine.slope;
+    entry.PendingAdjustedScore = handOver.whsAdjustedScore;
+    entry.PendingWhsAdjustedScore = handOver.whsAdjustedScore;
+    entry.PendingPar = handOver.par;
     OpenHandicapWindowModal(context_, this);
     updateHandicapButton_->setEnabled(false);
     emit handicapUpdated();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/entry/round_folding.h"
+#include "core/rounds/nine_ratings.h"
 #include "ui/app/app_context.h"
 
 #include <QDialog>
@@ -14,6 +15,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace platform {
 class ThreeDButton;
@@ -42,6 +44,10 @@ public:
     void previousDay();
     void explainSandEntries();
 
+    // "18 Holes", "Front 9" or "Back 9": the holes of the round typed.
+    void chooseHoles(core::RoundHoles holes);
+    core::RoundHoles holes() const { return round_.Holes; }
+
     // The round as typed so far.
     const core::TypedRound& round() const { return round_; }
 
@@ -59,6 +65,7 @@ private:
     // Builders of the controls, one for each group, in the order the window creates them.
     void build();
     QHBoxLayout* buildDateRow();
+    void buildHolesChoice(QHBoxLayout& row);
     QGridLayout* buildCard();
     void buildHoleBoxes(QGridLayout& card);
     QGridLayout* buildOptionalFigures();
@@ -83,6 +90,10 @@ private:
     // `course`; a refused card is reported and leaves `course` as it was.
     core::SaveOutcome checkAndFold(core::CourseState& course);
     void saveCorrection();
+    // The ratings of the nines to keep with a first nine-hole round; false when the user
+    // cancelled, and nothing is to be saved.
+    bool askNineRatings(std::optional<core::NineHoleRatings>& ratings);
+    void handOverNine();
     // Asks whether a round typed since the card was cleared or saved may go unsaved.
     bool mayDiscardTypedRound();
     // When no handicap file is chosen: offers to create one for the round. True when one
@@ -97,10 +108,11 @@ private:
     std::optional<size_t> correcting_; // the journaled round being corrected
     // A box was typed into while the card could still be saved.
     bool typedUnsaved_ = false;
-    core::TypedRound correctedRound_;  // as it was saved
+    core::TypedRound correctedRound_; // as it was saved
 
-    std::array<QLineEdit*, 19> scoreBoxes_{}; // 1-based
-    std::array<QLineEdit*, 19> puttBoxes_{};  // 1-based
+    std::array<QLineEdit*, 19> scoreBoxes_{};    // 1-based
+    std::array<QLineEdit*, 19> puttBoxes_{};     // 1-based
+    std::array<QRadioButton*, 3> holesChoice_{}; // 18 holes, front, back
     QLineEdit* fairwaysBox_ = nullptr;
     QLineEdit* penaltiesBox_ = nullptr;
     QLineEdit* sandShotsBox_ = nullptr;

@@ -13,6 +13,7 @@
 #include "ui/app/window_routines.h"
 #include "ui/files/box_behaviour.h"
 #include "ui/files/file_change_question.h"
+#include "ui/files/nine_ratings_boxes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -44,6 +45,7 @@ CourseEditWindow::CourseEditWindow(AppContext& context, QWidget* parent)
     buildNine(back, 10, 28);
     platform::PictureBox* ratings = buildRatings();
     platform::PictureBox* names = buildNames();
+    nines_ = new NineRatingsBoxes(this);
 
     QPushButton* save = MakeButton(this, "Command1", "Save");
     QPushButton* cancel = MakeButton(this, "Command2", "Cancel");
@@ -63,15 +65,19 @@ CourseEditWindow::CourseEditWindow(AppContext& context, QWidget* parent)
     window->addWidget(front, 0, 0, 1, 2);
     window->addWidget(back, 1, 0, 1, 2);
     window->addWidget(ratings, 2, 0);
-    window->addLayout(commands, 3, 0, Qt::AlignBottom);
+    window->addLayout(commands, 4, 0, Qt::AlignBottom);
     window->addWidget(names, 2, 1, 2, 1);
-    window->addWidget(confirmation_, 4, 0, 1, 2);
+    window->addWidget(nines_, 3, 0);
+    window->addWidget(confirmation_, 5, 0, 1, 2);
     window->setSizeConstraint(QLayout::SetFixedSize);
 
     QList<QWidget*> order;
     for (int n = 1; n <= 59; ++n)
         order << findChild<QLineEdit*>(QString("Text%1").arg(n));
     order << save << cancel << ok;
+    for (const char* name :
+         {"FrontNineRating", "FrontNineSlope", "BackNineRating", "BackNineSlope"})
+        order << nines_->findChild<QLineEdit*>(name);
     ChainTabOrder(order);
 
     keepTypedValues();
@@ -209,6 +215,29 @@ void CourseEditWindow::fillBoxes() {
     show(name_, course.PlayerName);
     show(courseName_, course.CourseName);
     show(tee_, course.TeeName);
+    ninesLoaded_ = core::NineRatingsFor(course);
+    nines_->setRatings(ninesLoaded_.ratings);
+}
+
+std::optional<core::NineHoleRatings> CourseEditWindow::editedNineRatings() const {
+    const core::NineHoleRatings typed = nines_->ratings();
+    if (typed == ninesLoaded_.ratings)
+        return std::nullopt;
+    return typed;
+}
+
+bool CourseEditWindow::checkNineRatings() {
+    std::optional<core::NineHoleRatings> edited = editedNineRatings();
+    if (!edited)
+        return true;
+    const std::string problem = core::NineRatingsProblem(*edited);
+    if (problem.empty())
+        return true;
+    context_.platform.messages.beep();
+    context_.platform.messages.show(ToQString(problem), "Incorrect Nine-Hole Rating",
+                                    MessageIcon::Critical);
+    nines_->firstBox()->setFocus();
+    return false;
 }
 
 bool CourseEditWindow::save() {
@@ -222,12 +251,14 @@ bool CourseEditWindow::save() {
         box->setFocus();
         return false;
     }
+    if (!checkNineRatings())
+        return false;
     core::ComputeLengthClasses(course);
     switch (offerToFoldRoundsAgain()) {
     case FoldAgain::Written:
         session_->saved(course);
         emit courseSaved();
-        return true;
+        return saveNineRatingsAfterRebuild();
     case FoldAgain::Failed:
         return false;
     case FoldAgain::NotDone:
@@ -237,7 +268,9 @@ bool CourseEditWindow::save() {
     core::ChangeResult result = ChangeAskingFirst(
         context_, course.CourseFileName, core::RoundJournalPathFor(course.CourseFileName),
         context_.state.courseFileStamp,
-        [&](const core::KnownFile& known) { return core::SaveEditedCourse(edited, known); });
+        [&, nines = editedNineRatings()](const core::KnownFile& known) {
+            return core::SaveCourseEdit(edited, known, nines);
+        });
     if (!result) {
         if (result.askToReplace)
             return false; // the user keeps the file on disk
@@ -251,14 +284,42 @@ bool CourseEditWindow::save() {
     context_.state.courseFileStamp = result.stamp;
     ShowChangeNotice(context_, result, "Edit Course Specifications");
     session_->saved(course);
+    ninesLoaded_ = core::NineRatingsFor(course);
     Confirm(context_, confirmation_,
             "Saved in " + PathFromCore(core::FileNameOf(course.CourseFileName)) + ".");
     emit courseSaved();
     return true;
 }
 
+bool CourseEditWindow::saveNineRatingsAfterRebuild() {
+    std::optional<core::NineHoleRatings> nines = editedNineRatings();
+    if (!nines)
+        return true;
+    core::CourseState& course = context_.state.course;
+    core::CourseState edited = course;
+    core::ChangeResult result = ChangeAskingFirst(
+        context_, course.CourseFileName, core::RoundJournalPathFor(course.CourseFileName),
+        context_.state.courseFileStamp,
+        [&](const core::KnownFile& known) { return core::SaveCourseEdit(edited, known, nines); });
+    if (!result) {
+        if (!result.askToReplace) {
+            context_.platform.messages.beep();
+            context_.platform.messages.show("Unable to keep the nine-hole ratings." + LineBreak +
+                                                LineBreak + ToQString(result.error),
+                                            "Course File Error", MessageIcon::Critical);
+        }
+        return false;
+    }
+    course = std::move(edited);
+    context_.state.courseFileStamp = result.stamp;
+    ShowChangeNotice(context_, result, "Edit Course Specifications");
+    session_->saved(course);
+    ninesLoaded_ = core::NineRatingsFor(course);
+    return true;
+}
+
 void CourseEditWindow::ok() {
-    if (session_->hasUnsavedEdits(context_.state.course) && !save())
+    if ((session_->hasUnsavedEdits(context_.state.course) || editedNineRatings()) && !save())
         return;
     accept();
 }

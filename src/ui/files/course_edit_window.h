@@ -2,6 +2,7 @@
 
 #include "core/files/course_edit.h"
 #include "core/files/course_state.h"
+#include "core/rounds/round_history.h"
 #include "ui/app/app_context.h"
 
 #include <QDialog>
@@ -17,11 +18,13 @@ class PictureBox;
 namespace ui {
 
 class ConfirmationLine;
+class NineRatingsBoxes;
 
 // "Edit Course Specifications" (objectName "Form9"): corrects the holes, ratings and
 // names of the open course and rewrites its file. Every box changes the open course
 // as it is typed into; "Cancel" (or Escape) puts back the course as it was last read or
-// saved, and "OK" saves what is left unsaved before it closes.
+// saved, and "OK" saves what is left unsaved before it closes. The ratings of the nines,
+// which the course file has no room for, are kept with the course's round journal.
 class CourseEditWindow : public QDialog {
     Q_OBJECT
 public:
@@ -49,6 +52,12 @@ private:
     void buildNine(platform::PictureBox* frame, int firstHole, int firstBox);
     void load();
     void fillBoxes();
+    // The ratings of the nines as the boxes hold them, when they differ from those the
+    // journal keeps (or, before any is kept, from those the boxes started with).
+    std::optional<core::NineHoleRatings> editedNineRatings() const;
+    // Refuses ratings a nine cannot have; true when they can be kept.
+    bool checkNineRatings();
+    bool saveNineRatingsAfterRebuild();
     // After a par or a yardage was corrected: offers to fold the journaled rounds again
     // with it, and does so when the user agrees.
     FoldAgain offerToFoldRoundsAgain();
@@ -64,6 +73,8 @@ private:
     QLineEdit* name_ = nullptr;
     QLineEdit* courseName_ = nullptr;
     QLineEdit* tee_ = nullptr;
+    NineRatingsBoxes* nines_ = nullptr;
+    core::NineRatingsForCourse ninesLoaded_;
 };
 
 } // namespace ui

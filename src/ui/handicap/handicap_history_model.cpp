@@ -14,6 +14,22 @@ template <typename Number> std::optional<double> KeyOf(const std::optional<Numbe
     return static_cast<double>(*figure);
 }
 
+// An 18-hole round has no nine-hole differential: it comes last going up.
+std::optional<double> NineKey(const ListedHandicapRound& r) {
+    if (r.shown.nineDifferential.empty())
+        return std::nullopt;
+    return r.shown.nineDifferentialValue;
+}
+
+// The notes in the order a nine goes through them.
+std::optional<double> NoteKey(const ListedHandicapRound& r) {
+    static const std::string order[] = {"waiting", "paired", "estimated", "dropped"};
+    for (size_t i = 0; i < std::size(order); ++i)
+        if (r.shown.whsMark == order[i])
+            return double(i);
+    return std::nullopt;
+}
+
 std::vector<RowColumn<ListedHandicapRound>> Columns() {
     using R = const ListedHandicapRound&;
     constexpr Qt::Alignment Centre = Qt::AlignCenter;
@@ -40,6 +56,15 @@ std::vector<RowColumn<ListedHandicapRound>> Columns() {
          ToQString(core::WhsDifferentialNote)},
         {"WHS Index", [](R r) { return r.shown.whsIndex; },
          [](R r) { return KeyOf(r.shown.whsIndexTenths); }, Centre, ToQString(core::WhsIndexNote)},
+        // A nine's own differential and how it came to an 18-hole one ("estimated",
+        // "paired", "waiting") follow the columns every round has.
+        {"Holes", [](R r) { return r.shown.holes; },
+         [](R r) { return r.round.nineHoles ? 9.0 : 18.0; }, Centre},
+        {"PCC", [](R r) { return r.shown.pcc; }, [](R r) { return double(r.round.pccTenths); },
+         Centre},
+        {"9-Hole Diff", [](R r) { return r.shown.nineDifferential; },
+         [](R r) { return NineKey(r); }, Centre},
+        {"WHS Note", [](R r) { return r.shown.whsMark; }, [](R r) { return NoteKey(r); }, Centre},
     };
 }
 

@@ -18,7 +18,7 @@ HandicapHistoryWindow::HandicapHistoryWindow(AppContext& context, QWidget* paren
     : QDialog(parent), context_(context) {
     setObjectName("HandicapHistory");
     setWindowTitle("Handicap History");
-    resize(720, 420);
+    resize(1000, 420); // room for the columns of a nine-hole round
     auto* layout = new QVBoxLayout(this);
     reason_ = new QLabel(this);
     reason_->setObjectName("HistoryReason");

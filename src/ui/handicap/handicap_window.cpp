@@ -7,6 +7,7 @@
 #include "core/handicap/handicap_entry.h"
 #include "core/handicap/handicap_file.h"
 #include "core/handicap/handicap_systems.h"
+#include "core/handicap/pcc_entry.h"
 #include "core/handicap/whs_entry.h"
 #include "core/handicap/whs_report.h"
 #include "platform/picture_box.h"
@@ -21,6 +22,7 @@
 #include "ui/handicap/whs_figures_panel.h"
 #include "ui/stats/open_last_games_chart.h"
 
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -99,11 +101,16 @@ void HandicapWindow::reload() {
     entry.EntrySlopeRating = 0;
     no_->setChecked(true);
     hideGrossScore();
+    clearNineAndPcc();
     showState();
     if (entry.PendingAdjustedScore > 0) {
+        const bool nine = entry.PendingNineHoles;
+        nine_->setChecked(nine);
         score_->setText(ToQString(core::PlainText(entry.PendingAdjustedScore)));
-        rating_->setText(ToQString(core::PlainText(context_.state.course.CourseRating)));
-        slope_->setText(ToQString(core::PlainText(context_.state.course.CourseSlope)));
+        rating_->setText(ToQString(
+            core::PlainText(nine ? entry.PendingNineRating : context_.state.course.CourseRating)));
+        slope_->setText(ToQString(
+            core::PlainText(nine ? entry.PendingNineSlope : context_.state.course.CourseSlope)));
     }
     save_->setEnabled(true);
     next_->setEnabled(true);
@@ -162,6 +169,19 @@ void HandicapWindow::followEntryDate() {
 void HandicapWindow::hideGrossScore() {
     grossLabel_->hide();
     gross_->hide();
+}
+
+void HandicapWindow::nineHolesChosen(bool nine) {
+    if (nine) {
+        no_->setChecked(true);
+        hideGrossScore();
+    }
+    yes_->setEnabled(!nine);
+}
+
+void HandicapWindow::clearNineAndPcc() {
+    nine_->setChecked(false);
+    pcc_->setText("0");
 }
 
 bool HandicapWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -237,12 +257,13 @@ std::optional<core::HandicapRound> HandicapWindow::roundToSave() {
     round.adjustedScore = entry.EntryAdjustedScore;
     round.courseRating = entry.EntryCourseRating;
     round.slopeRating = entry.EntrySlopeRating;
-    round.tournament = yes_->isChecked();
+    const bool nine = nine_->isChecked();
+    round.tournament = !nine && yes_->isChecked();
     if (round.tournament)
         round.grossScore = core::GrossScoreValue(ToCore(gross_->text()));
 
     std::optional<core::EntryRefusal> refusal = core::CheckRoundEntry(
-        entry.EntryAdjustedScore, entry.EntryCourseRating, entry.EntrySlopeRating);
+        entry.EntryAdjustedScore, entry.EntryCourseRating, entry.EntrySlopeRating, nine);
     if (!refusal)
         refusal = core::CheckGrossScore(round.grossScore);
     if (refusal) {
@@ -257,6 +278,17 @@ std::optional<core::HandicapRound> HandicapWindow::roundToSave() {
         box->clear();
         return std::nullopt;
     }
+    // The box lets only a PCC be typed, but a sign alone is still on its way to one.
+    if (!core::PccTenthsFromText(ToCore(pcc_->text()))) {
+        messages.beep();
+        messages.show("The PCC of " + pcc_->text() +
+                          " is invalid. It is the figure the club published for the day, "
+                          "from -1.0 to 3.0. Please verify!",
+                      "Invalid PCC", platform::MessageIcon::Exclamation);
+        pcc_->setFocus();
+        pcc_->setText("0");
+        return std::nullopt;
+    }
     return round;
 }
 
@@ -269,7 +301,9 @@ void HandicapWindow::saveRound() {
     core::HandicapState& handicap = context_.state.handicap;
     // All or nothing: the round goes into the handicap file as it is on disk (rounds
     // another copy of the program saved meanwhile are kept) and into its journal.
-    const core::JournalRound journalRound = core::JournalRoundOf(round, entry);
+    core::JournalRound journalRound = core::JournalRoundOf(round, entry);
+    journalRound.nineHoles = nine_->isChecked();
+    journalRound.pccTenths = core::PccTenthsFromText(ToCore(pcc_->text())).value_or(0);
     core::HandicapState saved;
     std::vector<core::CountingResult> results;
     core::ChangeResult written = ChangeAskingFirst(
@@ -289,8 +323,11 @@ void HandicapWindow::saveRound() {
     // The handed-over WHS score belongs to that one round.
     entry.PendingWhsAdjustedScore = 0;
 
-    counting_->setText(ToQString(core::SignedText(results.at(0).counting)));
-    highest_->setText(ToQString(core::SignedText(results.at(0).highest)));
+    // The slope system's counts are those it had: it never sees a nine.
+    if (!journalRound.nineHoles) {
+        counting_->setText(ToQString(core::SignedText(results.at(0).counting)));
+        highest_->setText(ToQString(core::SignedText(results.at(0).highest)));
+    }
     showHandicaps(core::CourseHandicapMoment::AfterSave);
     ShowChangeNotice(context_, written, "Handicap Saved");
     Confirm(context_, confirmation_,
@@ -340,6 +377,7 @@ void HandicapWindow::nextDifferential() {
         box->clear();
     no_->setChecked(true);
     hideGrossScore();
+    clearNineAndPcc();
     date_->setFocus();
     save_->setEnabled(true);
     next_->setEnabled(false);
@@ -363,6 +401,7 @@ void HandicapWindow::openIndexConverter() {
 void HandicapWindow::done(int result) {
     // The score handed over by the score-entry window is used once at most.
     context_.state.entry.PendingAdjustedScore = 0;
+    context_.state.entry.PendingNineHoles = false;
     QDialog::done(result);
     if (testAttribute(Qt::WA_DeleteOnClose))
         deleteLater();

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+class QCheckBox;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
@@ -72,6 +73,7 @@ private:
     void buildDateBox(QGridLayout& entry);
     void buildRatingBoxes(QGridLayout& entry);
     void buildTournamentChoice(QGridLayout& entry);
+    void buildNineAndPcc(QGridLayout& entry);
     QGridLayout* buildCommands();
     QHBoxLayout* buildHandicaps();
     void buildGrid();
@@ -90,6 +92,10 @@ private:
     void showHandicaps(core::CourseHandicapMoment moment);
     void showEntryDate();
     void hideGrossScore();
+    // A nine-hole round is for the WHS alone: it is never a tournament score of the slope
+    // system.
+    void nineHolesChosen(bool nine);
+    void clearNineAndPcc();
     void setSlopeCellColour(QLabel* cell, bool tournament);
     void reportFailedSave(const QString& reason);
     void showWhsFigures();
@@ -108,6 +114,8 @@ private:
     QLineEdit* rating_ = nullptr;                    // Text3
     QLineEdit* slope_ = nullptr;                     // Text4
     QLineEdit* gross_ = nullptr;                     // Text5
+    QCheckBox* nine_ = nullptr;                      // "9 holes"
+    QLineEdit* pcc_ = nullptr;                       // the day's PCC
     QRadioButton* yes_ = nullptr;                    // Option2
     QRadioButton* no_ = nullptr;                     // Option1
     platform::ThreeDButton* save_ = nullptr;         // SSCommand5

@@ -9,8 +9,10 @@
 #include "ui/app/confirmation.h"
 #include "ui/app/controls.h"
 #include "ui/app/qt_text.h"
+#include "ui/handicap/pcc_validator.h"
 #include "ui/handicap/whs_figures_panel.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,6 +79,7 @@ QGridLayout* HandicapWindow::buildEntryBoxes() {
     buildRatingBoxes(*entry);
     entry->setColumnMinimumWidth(2, groupGap());
     buildTournamentChoice(*entry);
+    buildNineAndPcc(*entry);
     return entry;
 }
 
@@ -146,6 +149,22 @@ void HandicapWindow::buildTournamentChoice(QGridLayout& entry) {
     // The gross score comes and goes; the window keeps its size.
     KeepRoomWhenHidden(*grossLabel_);
     KeepRoomWhenHidden(*gross_);
+}
+
+// Beside the ratings: whether they, and the score, are those of a nine; under them the
+// playing conditions calculation the club published for the day.
+void HandicapWindow::buildNineAndPcc(QGridLayout& entry) {
+    nine_ = new QCheckBox("9 holes", this);
+    nine_->setObjectName("NineHoles");
+    nine_->setToolTip("The score, course rating and slope are those of the nine played");
+    entry.addWidget(nine_, 1, 5);
+    connect(nine_, &QCheckBox::toggled, this, &HandicapWindow::nineHolesChosen);
+    pcc_ = MakeBox(this, "PccBox", 5);
+    pcc_->setValidator(new PccValidator(pcc_));
+    pcc_->setToolTip("Playing conditions calculation of the day, -1.0 to +3.0, as the club "
+                     "published it");
+    entry.addWidget(MakeCaption(this, "PccCaption", "PCC:", pcc_), 3, 0);
+    entry.addWidget(pcc_, 3, 1, Qt::AlignLeft);
 }
 
 QGridLayout* HandicapWindow::buildCommands() {

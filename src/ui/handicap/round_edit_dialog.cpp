@@ -1,5 +1,6 @@
 #include "ui/handicap/round_edit_dialog.h"
 #include "ui/app/qt_text.h"
+#include "ui/handicap/pcc_validator.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -31,6 +32,13 @@ RoundEditDialog::RoundEditDialog(const core::RoundEditTexts& t, QWidget* parent)
     gross_ = Box(this, "EditGrossScore", t.grossScore);
     whsAdjusted_ = Box(this, "EditWhsAdjustedScore", t.whsAdjustedScore);
     par_ = Box(this, "EditPar", t.par);
+    nine_ = new QCheckBox(this);
+    nine_->setObjectName("EditNineHoles");
+    nine_->setChecked(t.nineHoles);
+    nine_->setToolTip("The scores, course rating, slope and par are those of the nine played");
+    pcc_ = Box(this, "EditPcc", t.pcc);
+    pcc_->setValidator(new PccValidator(pcc_));
+    pcc_->setPlaceholderText("0");
     form->addRow("Date (mm/dd/yyyy):", date_);
     form->addRow("Adjusted Gross Score:", adjusted_);
     form->addRow("Course Rating:", rating_);
@@ -39,6 +47,8 @@ RoundEditDialog::RoundEditDialog(const core::RoundEditTexts& t, QWidget* parent)
     form->addRow("Gross Score:", gross_);
     form->addRow("WHS Adjusted Gross Score:", whsAdjusted_);
     form->addRow("Par:", par_);
+    form->addRow("9 holes:", nine_);
+    form->addRow("PCC:", pcc_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -55,6 +65,8 @@ core::RoundEditTexts RoundEditDialog::texts() const {
     t.grossScore = ToCore(gross_->text());
     t.whsAdjustedScore = ToCore(whsAdjusted_->text());
     t.par = ToCore(par_->text());
+    t.nineHoles = nine_->isChecked();
+    t.pcc = ToCore(pcc_->text());
     return t;
 }
 

@@ -25,6 +25,8 @@ private:
     QLineEdit* gross_;
     QLineEdit* whsAdjusted_;
     QLineEdit* par_;
+    QCheckBox* nine_;
+    QLineEdit* pcc_;
 };
 
 } // namespace ui

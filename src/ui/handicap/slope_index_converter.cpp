@@ -62,6 +62,20 @@ SlopeIndexConverter::SlopeIndexConverter(AppContext& context, QWidget* parent) :
     grid->addWidget(slope_, 1, 2);
     grid->addWidget(MakeLabel(figures, "Label3", "Your Handicap for this course"), 2, 1);
     grid->addWidget(result_, 2, 2);
+    format_ = new QComboBox(figures);
+    format_->setObjectName("FormatCombo");
+    for (const core::WhsFormatAllowance& f : core::WhsFormats)
+        format_->addItem(QString("%1 (%2 %)").arg(ToQString(f.name)).arg(f.percent),
+                         static_cast<int>(f.format));
+    QLabel* formatCaption = MakeLabel(figures, "FormatCaption", "Format of play");
+    formatCaption->setBuddy(format_);
+    grid->addWidget(formatCaption, 3, 1);
+    grid->addWidget(format_, 3, 2);
+    playing_ = new platform::ThreeDPanel(figures);
+    playing_->setObjectName("PlayingPanel");
+    playing_->setMinimumHeight(fontMetrics().height() + 12);
+    grid->addWidget(MakeLabel(figures, "PlayingCaption", "Your Playing Handicap"), 4, 1);
+    grid->addWidget(playing_, 4, 2);
     grid->setColumnStretch(1, 1);
 
     QFrame* commands = AddGroup(this, "Commands");
@@ -88,6 +102,11 @@ SlopeIndexConverter::SlopeIndexConverter(AppContext& context, QWidget* parent) :
     // Enter in either box calculates: both are read as they stand.
     connect(index_, &QLineEdit::returnPressed, this, &SlopeIndexConverter::calculate);
     connect(slope_->lineEdit(), &QLineEdit::returnPressed, this, &SlopeIndexConverter::calculate);
+    // Another format changes only the playing handicap of a result already shown.
+    connect(format_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!result_->caption().isEmpty())
+            calculate();
+    });
 
     CenterForm(*this, context);
     index_->setText(ToQString(core::ConverterIndexText(context.state.handicap.HandicapIndex)));
@@ -98,13 +117,17 @@ SlopeIndexConverter::SlopeIndexConverter(AppContext& context, QWidget* parent) :
 }
 
 void SlopeIndexConverter::calculate() {
-    result_->setCaption(ToQString(
-        core::ConvertedHandicapText(ToCore(index_->text()), ToCore(slope_->currentText()))));
+    const std::string index = ToCore(index_->text());
+    const std::string slope = ToCore(slope_->currentText());
+    result_->setCaption(ToQString(core::ConvertedHandicapText(index, slope)));
+    playing_->setCaption(ToQString(core::ConvertedPlayingHandicapText(
+        index, slope, static_cast<core::WhsFormat>(format_->currentData().toInt()))));
 }
 
 void SlopeIndexConverter::clear() {
     index_->clear();
     result_->setCaption(QString());
+    playing_->setCaption(QString());
     index_->setFocus();
 }
 

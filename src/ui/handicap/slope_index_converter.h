@@ -13,7 +13,8 @@ class ThreeDPanel;
 
 namespace ui {
 
-// Form8: the handicap a handicap index gives on a course of any slope rating.
+// Form8: the handicap a handicap index gives on a course of any slope rating, and the
+// WHS playing handicap for a format of play.
 class SlopeIndexConverter : public QDialog {
     Q_OBJECT
 public:
@@ -26,6 +27,8 @@ private:
     QLineEdit* index_ = nullptr;              // Text1
     QComboBox* slope_ = nullptr;              // Combo1
     platform::ThreeDPanel* result_ = nullptr; // SSPanel1
+    QComboBox* format_ = nullptr;
+    platform::ThreeDPanel* playing_ = nullptr; // the playing handicap for the format
 };
 
 } // namespace ui

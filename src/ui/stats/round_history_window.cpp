@@ -154,9 +154,15 @@ void RoundHistoryWindow::removeRound() {
         return;
     auto& messages = context_.platform.messages;
     const core::RoundListRow& row = selected->texts;
-    if (messages.show("Remove the round of " + ToQString(row.date) + " (" + ToQString(row.total) +
-                          ") from this course?" + LineBreak + LineBreak +
-                          "The statistics will be made again from the remaining rounds.",
+    // A nine is not in the statistics: removing it leaves them as they are.
+    const bool nine = !row.holes.empty();
+    if (messages.show("Remove the " + QString(nine ? "nine-hole " : "") + "round of " +
+                          ToQString(row.date) + " (" + ToQString(row.total) +
+                          ") from this course?" +
+                          (nine ? QString()
+                                : LineBreak + LineBreak +
+                                      "The statistics will be made again from the remaining "
+                                      "rounds."),
                       "Remove Round", MessageIcon::Question,
                       MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
         return;

@@ -23,6 +23,9 @@ std::vector<RowColumn<ListedRound>> Columns() {
          [](R r) { return double(r.figures.RoundGreens); }, Number},
         {"Penalties", [](R r) { return r.texts.penalties; },
          [](R r) { return double(r.penalties); }, Number},
+        // "9" marks a nine-hole round; it is not in the course's statistics.
+        {"Holes", [](R r) { return r.texts.holes; },
+         [](R r) { return r.texts.holes.empty() ? 18.0 : 9.0; }, Number},
     };
 }
 
