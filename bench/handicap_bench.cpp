@@ -7,7 +7,7 @@
 static core::HandicapState FullTable() {
     core::HandicapState h;
     for (int i = 0; i < 20; ++i) {
-        core::HandicapRound round;
+        core::SlopeRound round;
         round.date = 35065 + i * 7;
         round.adjustedScore = static_cast<float>(78 + (i * 7) % 19);
         round.courseRating = 71.2f + static_cast<float>(i % 3);
@@ -22,7 +22,7 @@ static core::HandicapState FullTable() {
 // too, since pausing the clock for it costs more than the copy itself.
 static void BM_AddRoundToFullTable(benchmark::State& state) {
     const core::HandicapState full = FullTable();
-    core::HandicapRound round;
+    core::SlopeRound round;
     round.date = 36000;
     round.adjustedScore = 84;
     round.courseRating = 72.3f;

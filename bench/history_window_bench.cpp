@@ -3,7 +3,7 @@
 // with the rows a view asks for; the first sort, which makes every row).
 #include "core/base/day_number.h"
 #include "core/files/course_file.h"
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 #include "core/rounds/round_journal.h"
 #include "support/fake_platform.h"
 #include "ui/app/rows_table.h"
@@ -24,10 +24,10 @@ namespace {
 
 constexpr int Rounds = 10000;
 
-std::vector<core::TypedRound> RoundsOf(const core::CourseState& course) {
-    std::vector<core::TypedRound> rounds;
+std::vector<core::ScorecardRound> RoundsOf(const core::CourseState& course) {
+    std::vector<core::ScorecardRound> rounds;
     for (int i = 0; i < Rounds; ++i) {
-        core::TypedRound r;
+        core::ScorecardRound r;
         for (int h = 1; h <= core::HoleCount; ++h) {
             r.HoleScore[h] = course.HolePar[h] + (h * 7 + i) % 4 - 1;
             r.HolePutts[h] = 1 + (h + i) % 3;

@@ -1,7 +1,7 @@
 // Folding a course's journaled rounds again, as a correction or a removal does.
 #include "core/base/day_number.h"
 #include "core/files/course_file.h"
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 #include "core/rounds/round_journal.h"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +16,7 @@ core::RoundJournal JournalOf(const core::CourseState& course, int rounds) {
     core::RoundJournal journal;
     journal.base = course;
     for (int i = 0; i < rounds; ++i) {
-        core::TypedRound r;
+        core::ScorecardRound r;
         for (int h = 1; h <= core::HoleCount; ++h) {
             r.HoleScore[h] = course.HolePar[h] + (h * 7 + i) % 4 - 1;
             r.HolePutts[h] = 1 + (h + i) % 3;

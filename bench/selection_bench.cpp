@@ -3,7 +3,7 @@
 #include "core/base/atomic_file.h"
 #include "core/base/day_number.h"
 #include "core/files/course_file.h"
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 #include "core/rounds/round_journal.h"
 #include "core/selections/course_reading.h"
 #include "core/selections/selection_statistics.h"
@@ -20,10 +20,10 @@ namespace {
 constexpr int CourseCount = 20;
 constexpr int RoundsPerCourse = 500;
 
-std::vector<core::TypedRound> Rounds(const core::CourseState& course, int seed) {
-    std::vector<core::TypedRound> rounds;
+std::vector<core::ScorecardRound> Rounds(const core::CourseState& course, int seed) {
+    std::vector<core::ScorecardRound> rounds;
     for (int i = 0; i < RoundsPerCourse; ++i) {
-        core::TypedRound r;
+        core::ScorecardRound r;
         for (int h = 1; h <= core::HoleCount; ++h) {
             r.HoleScore[h] = course.HolePar[h] + (h * 7 + i + seed) % 4 - 1;
             r.HolePutts[h] = 1 + (h + i) % 3;

@@ -18,8 +18,8 @@ core::CourseState LoadedCourse(benchmark::State& state) {
 }
 
 // A plausible card: bogey golf with a birdie, two putts mostly.
-core::TypedRound TypicalRound(const core::CourseState& course) {
-    core::TypedRound round;
+core::ScorecardRound TypicalRound(const core::CourseState& course) {
+    core::ScorecardRound round;
     for (int hole = 1; hole <= core::HoleCount; ++hole) {
         round.HoleScore[hole] = course.HolePar[hole] + (hole % 5 == 0 ? -1 : 1);
         round.HolePutts[hole] = hole % 4 == 0 ? 1 : 2;
@@ -37,7 +37,7 @@ core::TypedRound TypicalRound(const core::CourseState& course) {
 // last-20 lists stay full, so each fold also shifts them.
 void BM_SaveRoundFolding(benchmark::State& state) {
     core::CourseState course = LoadedCourse(state);
-    const core::TypedRound round = TypicalRound(course);
+    const core::ScorecardRound round = TypicalRound(course);
     const auto confirm = [](int) { return true; };
     for (auto _ : state) {
         core::SaveOutcome outcome = core::SaveRound(course, round, confirm);

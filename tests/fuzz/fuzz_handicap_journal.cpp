@@ -16,10 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     const core::HandicapJournal journal = core::HandicapJournalOf(content);
     ROUND_TRIP_CHECK(journal.rounds.size() == content.rows.size());
-    for (const core::JournalRound& round : journal.rounds) {
+    for (const core::SavedHandicapRound& round : journal.rounds) {
         auto again = core::ParseHandicapRoundRow(core::HandicapRoundRow(round));
-        ROUND_TRIP_CHECK(std::holds_alternative<core::JournalRound>(again));
-        ROUND_TRIP_CHECK(std::get<core::JournalRound>(again) == round);
+        ROUND_TRIP_CHECK(std::holds_alternative<core::SavedHandicapRound>(again));
+        ROUND_TRIP_CHECK(std::get<core::SavedHandicapRound>(again) == round);
     }
     return 0;
 }

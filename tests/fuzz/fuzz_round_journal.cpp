@@ -16,10 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     const core::RoundJournal journal = core::RoundJournalOf(content);
     ROUND_TRIP_CHECK(journal.rounds.size() == content.rows.size());
-    for (const core::TypedRound& round : journal.rounds) {
+    for (const core::ScorecardRound& round : journal.rounds) {
         auto again = core::ParseRoundCsvRow(core::RoundCsvRow(round));
-        ROUND_TRIP_CHECK(std::holds_alternative<core::TypedRound>(again));
-        ROUND_TRIP_CHECK(std::get<core::TypedRound>(again) == round);
+        ROUND_TRIP_CHECK(std::holds_alternative<core::ScorecardRound>(again));
+        ROUND_TRIP_CHECK(std::get<core::ScorecardRound>(again) == round);
     }
     return 0;
 }

@@ -1,5 +1,5 @@
 #include "core/files/course_file.h"
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 #include "platform/picture_box.h"
 #include "support/fake_platform.h"
 #include "support/read_only_folder.h"

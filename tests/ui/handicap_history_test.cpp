@@ -69,14 +69,14 @@ void Save(ui::HandicapWindow& w, const QString& date, int score) {
 
 // The season of the Rules' rounding examples, saved on the handicap file of `s`: its
 // rounds as saved, or none when they could not be read or saved.
-std::vector<core::JournalRound> SaveRulesRoundingSeason(Setup& s) {
+std::vector<core::SavedHandicapRound> SaveRulesRoundingSeason(Setup& s) {
     const std::string whs = std::string(TARNWICK_FIXTURES) + "/whs/";
     if (!core::LoadCourseFile(whs + "half_stroke.crs", s.state.course).ok)
         return {};
     auto read = core::ParseHandicapRoundsCsv(
         ReadAll(QString::fromStdString(whs + "rules_rounding.csv")).toStdString(),
         "rules_rounding.csv");
-    auto* rounds = std::get_if<std::vector<core::JournalRound>>(&read);
+    auto* rounds = std::get_if<std::vector<core::SavedHandicapRound>>(&read);
     if (!rounds || !core::AddJournaledRounds(s.state.handicap, *rounds).ok)
         return {};
     return *rounds;
@@ -346,7 +346,7 @@ private slots:
     // without an index comes last going up. A round removed is the one shown on its row.
     void theHistorySortsByFigureAndRemovesTheRoundShown() {
         Setup s;
-        std::vector<core::JournalRound> rounds = SaveRulesRoundingSeason(s);
+        std::vector<core::SavedHandicapRound> rounds = SaveRulesRoundingSeason(s);
         QCOMPARE(rounds.size(), size_t(5));
         ui::HandicapWindow w(s.context);
         ui::HandicapHistoryWindow history(s.context, &w);
@@ -373,7 +373,7 @@ private slots:
         QVERIFY(history.removeRound(1));
         QCOMPARE(s.fake.messages.shown.back().text,
                  QString("Remove the round of 04/08/2024 from the handicap file and its journal?"));
-        std::erase_if(rounds, [](const core::JournalRound& r) {
+        std::erase_if(rounds, [](const core::SavedHandicapRound& r) {
             return r.date == core::DayNumberFromDate(2024, 4, 8);
         });
         QCOMPARE(core::ReadJournalFor(s.state.handicap).journal.rounds, rounds);

@@ -48,8 +48,8 @@ struct Setup {
     ui::AppContext context{state, fake.platform, nullptr};
 };
 
-core::JournalRound Played(int year, int month, int day, int score) {
-    core::JournalRound r;
+core::SavedHandicapRound Played(int year, int month, int day, int score) {
+    core::SavedHandicapRound r;
     r.date = core::DayNumberFromDate(year, month, day);
     r.adjustedScore = r.whsAdjustedScore = score;
     r.courseRating = 72;

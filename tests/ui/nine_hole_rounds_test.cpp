@@ -2,7 +2,7 @@
 #include "core/files/course_file.h"
 #include "core/handicap/handicap_file.h"
 #include "core/handicap/handicap_journal.h"
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 #include "core/rounds/round_journal.h"
 #include "platform/three_d_button.h"
 #include "support/fake_platform.h"
@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(f.handicapBytes(), handicapBefore);
         core::JournalReading journal = f.handicapJournal();
         QCOMPARE(journal.journal.rounds.size(), size_t(1));
-        const core::JournalRound& nine = journal.journal.rounds[0];
+        const core::SavedHandicapRound& nine = journal.journal.rounds[0];
         QVERIFY(nine.nineHoles);
         QCOMPARE(nine.pccTenths, 15);
         QCOMPARE(nine.courseRating, 35.8f);
@@ -307,9 +307,9 @@ private slots:
         Setup f;
         f.useHandicapFile();
         const double day = core::DayNumberFromDate(2024, 4, 1);
-        std::vector<core::JournalRound> season;
+        std::vector<core::SavedHandicapRound> season;
         for (int i = 0; i < 3; ++i) {
-            core::JournalRound r;
+            core::SavedHandicapRound r;
             r.date = day + i;
             r.adjustedScore = r.whsAdjustedScore = 90 - i;
             r.courseRating = 72;

@@ -1,7 +1,7 @@
 #include "core/base/day_number.h"
 #include "core/files/course_file.h"
+#include "core/rounds/course_changes.h"
 #include "core/rounds/round_csv.h"
-#include "core/rounds/round_history.h"
 #include "core/rounds/round_journal.h"
 #include "support/fake_platform.h"
 #include "support/table_texts.h"
@@ -35,8 +35,8 @@ namespace {
 const core::NoPuttsQuestion ChipIn = [](int) { return true; };
 
 // Par with two putts everywhere, `extra` strokes on `hole`.
-core::TypedRound Round(const core::CourseState& course, int day, int hole = 0, int extra = 0) {
-    core::TypedRound r;
+core::ScorecardRound Round(const core::CourseState& course, int day, int hole = 0, int extra = 0) {
+    core::ScorecardRound r;
     for (int h = 1; h <= core::HoleCount; ++h) {
         r.HoleScore[h] = course.HolePar[h] + (h == hole ? extra : 0);
         r.HolePutts[h] = 2;
@@ -47,9 +47,9 @@ core::TypedRound Round(const core::CourseState& course, int day, int hole = 0, i
 }
 
 // `over` strokes over par, one more on each of the first holes.
-core::TypedRound RoundOver(const core::CourseState& course, int year, int month, int day,
-                           int over) {
-    core::TypedRound r;
+core::ScorecardRound RoundOver(const core::CourseState& course, int year, int month, int day,
+                               int over) {
+    core::ScorecardRound r;
     for (int h = 1; h <= core::HoleCount; ++h) {
         r.HoleScore[h] =
             course.HolePar[h] + over / core::HoleCount + (h <= over % core::HoleCount ? 1 : 0);
@@ -59,15 +59,15 @@ core::TypedRound RoundOver(const core::CourseState& course, int year, int month,
     return r;
 }
 
-core::CourseState Fold(core::CourseState course, const std::vector<core::TypedRound>& rounds) {
-    for (const core::TypedRound& round : rounds)
+core::CourseState Fold(core::CourseState course, const std::vector<core::ScorecardRound>& rounds) {
+    for (const core::ScorecardRound& round : rounds)
         core::SaveRound(course, round, ChipIn);
     return course;
 }
 
-using RoundsOf = std::function<std::vector<core::TypedRound>(const core::CourseState&)>;
+using RoundsOf = std::function<std::vector<core::ScorecardRound>(const core::CourseState&)>;
 
-std::vector<core::TypedRound> ThreeJulyRounds(const core::CourseState& course) {
+std::vector<core::ScorecardRound> ThreeJulyRounds(const core::CourseState& course) {
     return {Round(course, 1, 1, 1), Round(course, 8, 5, 2), Round(course, 15, 9, 3)};
 }
 
@@ -79,7 +79,7 @@ struct Setup {
     QTemporaryDir folder;
     std::string file;
     core::CourseState base;
-    std::vector<core::TypedRound> rounds;
+    std::vector<core::ScorecardRound> rounds;
 
     explicit Setup(const RoundsOf& roundsOf = ThreeJulyRounds) {
         file = folder.filePath("links.crs").toStdString();
@@ -89,7 +89,7 @@ struct Setup {
         core::LoadCourseFile(file, state.course);
         base = state.course;
         rounds = roundsOf(base);
-        for (const core::TypedRound& round : rounds) {
+        for (const core::ScorecardRound& round : rounds) {
             core::CourseState saved;
             core::SaveCourseWithRound(state.course, round, {}, saved);
             state.course = saved;
@@ -144,9 +144,9 @@ private slots:
     // saved, and the selected row is the round acted on whatever the order.
     void theListSortsByColumnAndActsOnTheRoundShown() {
         Setup f([](const core::CourseState& course) {
-            return std::vector<core::TypedRound>{RoundOver(course, 1996, 7, 8, 28),
-                                                 RoundOver(course, 1995, 12, 1, 27),
-                                                 RoundOver(course, 1996, 1, 15, 36)};
+            return std::vector<core::ScorecardRound>{RoundOver(course, 1996, 7, 8, 28),
+                                                     RoundOver(course, 1995, 12, 1, 27),
+                                                     RoundOver(course, 1996, 1, 15, 36)};
         });
         ui::RoundHistoryWindow window(f.main.context(), &f.main);
         window.show();

@@ -1,7 +1,7 @@
 #include "core/base/day_number.h"
 #include "core/files/course_file.h"
 #include "core/handicap/handicap_file.h"
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 #include "platform/three_d_button.h"
 #include "support/fake_platform.h"
 #include "support/test_files.h"
@@ -696,7 +696,7 @@ private slots:
         Desk desk;
         QVERIFY(core::OpenCourseFile(desk.path.toStdString(), desk.state.course,
                                      &desk.state.courseFileStamp));
-        core::TypedRound theirs;
+        core::ScorecardRound theirs;
         for (int h = 1; h <= core::HoleCount; ++h) {
             theirs.HoleScore[h] = 5;
             theirs.HolePutts[h] = 2;
@@ -725,7 +725,7 @@ private slots:
             Desk desk;
             const std::string path = desk.path.toStdString();
             QVERIFY(core::OpenCourseFile(path, desk.state.course, &desk.state.courseFileStamp));
-            core::TypedRound first;
+            core::ScorecardRound first;
             for (int h = 1; h <= core::HoleCount; ++h) {
                 first.HoleScore[h] = 5;
                 first.HolePutts[h] = 2;
@@ -804,7 +804,7 @@ private slots:
         for (int n : {1, 2, 3, 4, 51, 52, 5, 18, 19, 35, 42})
             QVERIFY2(LabelText(window, n).isEmpty(), qPrintable(QString::number(n)));
         QCOMPARE(Box(window, 39)->text(), QString("03/04/1996"));
-        QVERIFY(window.round() == core::TypedRound{});
+        QVERIFY(window.round() == core::ScorecardRound{});
         QVERIFY(Command(window, 1)->isEnabled());
         QVERIFY(!Command(window, 3)->isEnabled());
         QVERIFY(!Command(window, 5)->isEnabled());
@@ -1028,7 +1028,7 @@ private slots:
                 TypeRound(window, KnownScores, KnownPutts);
                 Command(window, 1)->click();
             } else if (card == 2) {
-                core::TypedRound round;
+                core::ScorecardRound round;
                 for (int h = 1; h <= 18; ++h) {
                     round.HoleScore[h] = KnownScores[h - 1];
                     round.HolePutts[h] = KnownPutts[h - 1];

@@ -1,6 +1,6 @@
 #include "core/base/day_number.h"
 #include "core/files/course_file.h"
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 #include "core/selections/active_selection.h"
 #include "core/stats/statistics_views.h"
 #include "platform/trend_chart.h"
@@ -36,8 +36,8 @@ double Day(int month, int day) {
 }
 
 // Par on every hole with two putts, `over` strokes more on hole 1.
-core::TypedRound RoundOf(const core::CourseState& course, double date, int over) {
-    core::TypedRound round;
+core::ScorecardRound RoundOf(const core::CourseState& course, double date, int over) {
+    core::ScorecardRound round;
     for (int h = 1; h <= core::HoleCount; ++h) {
         round.HoleScore[h] = course.HolePar[h];
         round.HolePutts[h] = 2;
@@ -61,7 +61,7 @@ public:
         course.TeeName = tee;
         course.CourseFileName = path;
         core::WriteNewCourseFile(course);
-        std::vector<core::TypedRound> rounds;
+        std::vector<core::ScorecardRound> rounds;
         for (size_t i = 0; i < overPar.size(); ++i)
             rounds.push_back(RoundOf(course, dates[i], overPar[i]));
         core::AddRounds(course, rounds);

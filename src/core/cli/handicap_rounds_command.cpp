@@ -26,7 +26,7 @@ int RunImportHandicapRoundsCommand(const CommandArguments& arguments, std::ostre
     auto parsed = ParseHandicapRoundsCsv(csv, csvPath);
     if (const std::string* message = std::get_if<std::string>(&parsed))
         return CommandLineError(err, *message + "; nothing was imported");
-    const auto& rounds = std::get<std::vector<JournalRound>>(parsed);
+    const auto& rounds = std::get<std::vector<SavedHandicapRound>>(parsed);
 
     HandicapState handicap;
     if (FileResult loaded = OpenHandicapFile(handicapPath, handicap); !loaded)

@@ -1,7 +1,7 @@
 #include "core/cli/new_history_command.h"
 
 #include "core/handicap/handicap_journal.h"
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 
 #include <algorithm>
 #include <cctype>

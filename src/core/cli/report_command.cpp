@@ -4,7 +4,7 @@
 #include "core/handicap/handicap_file.h"
 #include "core/handicap/handicap_journal.h"
 #include "core/handicap/whs_report.h"
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 #include "core/selections/selection_report.h"
 
 #include <algorithm>

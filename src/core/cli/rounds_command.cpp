@@ -2,8 +2,8 @@
 
 #include "core/base/atomic_file.h"
 #include "core/cli/selection_options.h"
+#include "core/rounds/course_changes.h"
 #include "core/rounds/round_csv.h"
-#include "core/rounds/round_history.h"
 #include "core/selections/selection_csv.h"
 
 #include <ostream>
@@ -97,7 +97,7 @@ int RunImportRoundsCommand(const CommandArguments& arguments, std::ostream& out,
     auto parsed = ParseRoundsCsv(csvText, csvPath, FairwayLimitsOf(course));
     if (auto* problem = std::get_if<std::string>(&parsed))
         return CommandLineError(err, *problem + "; nothing was imported");
-    const auto& rounds = std::get<std::vector<TypedRound>>(parsed);
+    const auto& rounds = std::get<std::vector<ScorecardRound>>(parsed);
     ChangeResult added = AddRounds(course, rounds);
     if (!added) {
         RoundHistory history = LoadRoundHistory(coursePath);

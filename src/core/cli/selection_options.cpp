@@ -18,7 +18,7 @@ constexpr int MostRounds = 1'000'000;
 std::optional<Period> RoundDays(const std::vector<CourseRounds>& courses) {
     std::optional<Period> days;
     for (const CourseRounds& course : courses)
-        for (const TypedRound& round : course.rounds) {
+        for (const ScorecardRound& round : course.rounds) {
             if (!days)
                 days = Period{round.EntryDate, round.EntryDate};
             days->from = std::min(days->from, round.EntryDate);

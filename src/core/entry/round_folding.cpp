@@ -54,22 +54,22 @@ void ShiftRecentRounds(CourseState& c) {
 
 } // namespace
 
-int TypedRound::FrontScore() const {
+int ScorecardRound::FrontScore() const {
     return Sum(HoleScore, 1, 9);
 }
-int TypedRound::BackScore() const {
+int ScorecardRound::BackScore() const {
     return Sum(HoleScore, 10, HoleCount);
 }
-int TypedRound::FrontPutts() const {
+int ScorecardRound::FrontPutts() const {
     return Sum(HolePutts, 1, 9);
 }
-int TypedRound::BackPutts() const {
+int ScorecardRound::BackPutts() const {
     return Sum(HolePutts, 10, HoleCount);
 }
-int TypedRound::TotalScore() const {
+int ScorecardRound::TotalScore() const {
     return Sum(HoleScore, 1, HoleCount);
 }
-int TypedRound::TotalPutts() const {
+int ScorecardRound::TotalPutts() const {
     return Sum(HolePutts, 1, HoleCount);
 }
 
@@ -84,7 +84,7 @@ bool GreenInRegulation(int par, int score, int putts) {
     return par >= 3 && par <= 6 && score - putts <= par - 2;
 }
 
-RoundFigures ComputeRoundFigures(const CourseState& course, const TypedRound& round) {
+RoundFigures ComputeRoundFigures(const CourseState& course, const ScorecardRound& round) {
     RoundFigures f;
     f.FrontScore = round.FrontScore();
     f.BackScore = round.BackScore();
@@ -136,7 +136,7 @@ namespace {
 
 // A card is saved only with every hole scored, and with putts on every hole or the
 // user's word that a hole had none.
-SaveOutcome CheckCard(const TypedRound& round, const NoPuttsQuestion& confirmNoPutts) {
+SaveOutcome CheckCard(const ScorecardRound& round, const NoPuttsQuestion& confirmNoPutts) {
     SaveOutcome outcome;
     const int first = FirstHoleOf(round.Holes);
     const int last = LastHoleOf(round.Holes);
@@ -193,7 +193,7 @@ bool FoldScores(CourseState& c, const RoundFigures& f) {
 }
 
 // Strokes and results hole by hole, and strokes by class of hole length.
-void FoldHoles(CourseState& c, const TypedRound& round) {
+void FoldHoles(CourseState& c, const ScorecardRound& round) {
     for (int h = 1; h <= HoleCount; ++h) {
         const long long s = round.HoleScore[h];
         const long long p = c.HolePar[h];
@@ -226,7 +226,7 @@ void FoldPutting(CourseState& c, const RoundFigures& f) {
 }
 
 // The round's optional figures: fairways, penalties and the sand game.
-void FoldOptionalFigures(CourseState& c, const TypedRound& round) {
+void FoldOptionalFigures(CourseState& c, const ScorecardRound& round) {
     c.FairwaysHitTotal += round.RoundFairways;
     c.PenaltyTotal = RoundToWhole(c.PenaltyTotal + static_cast<double>(round.RoundPenalties));
     c.SandSaveTotal += round.RoundSandSaves;
@@ -268,7 +268,7 @@ void FoldDate(CourseState& c, double date) {
 }
 
 // The round joins the last 20; the oldest leaves when they are full.
-void KeepRecentRound(CourseState& c, const TypedRound& round, const RoundFigures& f) {
+void KeepRecentRound(CourseState& c, const ScorecardRound& round, const RoundFigures& f) {
     int n = NextRecentSlot(c.RecentCount);
     c.RecentCount = n;
     c.RecentRoundScore[n] = f.TotalScore();
@@ -287,7 +287,7 @@ void KeepRecentRound(CourseState& c, const TypedRound& round, const RoundFigures
 
 } // namespace
 
-SaveOutcome SaveRound(CourseState& c, const TypedRound& round,
+SaveOutcome SaveRound(CourseState& c, const ScorecardRound& round,
                       const NoPuttsQuestion& confirmNoPutts) {
     SaveOutcome outcome = CheckCard(round, confirmNoPutts);
     if (outcome.status != SaveStatus::Saved)

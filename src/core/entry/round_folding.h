@@ -26,7 +26,7 @@ inline constexpr bool IsPlayedHole(RoundHoles holes, int hole) {
 }
 
 // One round as typed into the score-entry window. An empty optional box reads as 0.
-struct TypedRound {
+struct ScorecardRound {
     OneBased<int, HoleCount> HoleScore{}; // 0 = not entered
     OneBased<int, HoleCount> HolePutts{}; // 0 = none entered, or a chip-in
     float RoundFairways = 0;
@@ -45,7 +45,7 @@ struct TypedRound {
     int TotalScore() const;
     int TotalPutts() const;
 
-    friend bool operator==(const TypedRound&, const TypedRound&) = default;
+    friend bool operator==(const ScorecardRound&, const ScorecardRound&) = default;
 };
 
 constexpr int EscSteps = 4;
@@ -86,7 +86,7 @@ struct RoundFigures {
 // on holes of par 3 to 6; putts are never compared with strokes.
 bool GreenInRegulation(int par, int score, int putts);
 
-RoundFigures ComputeRoundFigures(const CourseState& course, const TypedRound& round);
+RoundFigures ComputeRoundFigures(const CourseState& course, const ScorecardRound& round);
 
 enum class SaveStatus {
     Saved,        // folded into the course
@@ -112,7 +112,7 @@ using NoPuttsQuestion = std::function<bool(int hole)>;
 // than Saved the course is unchanged. Writing the course file is up to the caller. A
 // nine-hole round is checked and its figures worked out, but it is never folded: the
 // course's statistics are those of 18-hole rounds.
-SaveOutcome SaveRound(CourseState& course, const TypedRound& round,
+SaveOutcome SaveRound(CourseState& course, const ScorecardRound& round,
                       const NoPuttsQuestion& confirmNoPutts);
 
 // The texts of the window's two panels after a save.

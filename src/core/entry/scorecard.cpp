@@ -45,7 +45,7 @@ void ParAverageLine(PrintDocument& doc, const RoundFigures& f, int par) {
 }
 
 // A count as a share of the holes the round was played on.
-std::string OfHoles(int count, const TypedRound& round) {
+std::string OfHoles(int count, const ScorecardRound& round) {
     const int holes = LastHoleOf(round.Holes) - FirstHoleOf(round.Holes) + 1;
     return Percent(static_cast<double>(count) / holes * 100);
 }
@@ -63,7 +63,7 @@ void CardHeading(PrintDocument& doc, const CourseState& course, double date) {
     doc.emptyLines(2);
 }
 
-void FrontNine(PrintDocument& doc, const TypedRound& round, const RoundFigures& f) {
+void FrontNine(PrintDocument& doc, const ScorecardRound& round, const RoundFigures& f) {
     doc.line(Margin, "FRONT 9");
     doc.tab(Margin).text("Hole:");
     HoleRow(doc, 1, [](int h) { return std::string(" ").append(std::to_string(h)); });
@@ -77,7 +77,8 @@ void FrontNine(PrintDocument& doc, const TypedRound& round, const RoundFigures& 
 }
 
 // The back nine, with the round's totals after it when the round was of 18 holes.
-void BackNine(PrintDocument& doc, const TypedRound& round, const RoundFigures& f, bool withTotal) {
+void BackNine(PrintDocument& doc, const ScorecardRound& round, const RoundFigures& f,
+              bool withTotal) {
     doc.line(Margin, "BACK 9");
     doc.tab(Margin).text("Hole:");
     HoleRow(doc, 10, [](int h) { return std::to_string(h); });
@@ -100,7 +101,7 @@ void BackNine(PrintDocument& doc, const TypedRound& round, const RoundFigures& f
 }
 
 // The nines played as on the card: holes, scores and putts, with their totals.
-void CardNines(PrintDocument& doc, const TypedRound& round, const RoundFigures& f) {
+void CardNines(PrintDocument& doc, const ScorecardRound& round, const RoundFigures& f) {
     if (round.Holes != RoundHoles::Back)
         FrontNine(doc, round, f);
     if (round.Holes == RoundHoles::Eighteen)
@@ -111,7 +112,7 @@ void CardNines(PrintDocument& doc, const TypedRound& round, const RoundFigures& 
 }
 
 // Putting, the par averages, chip-ins and sand saves.
-void CardAroundTheGreens(PrintDocument& doc, const TypedRound& round, const RoundFigures& f) {
+void CardAroundTheGreens(PrintDocument& doc, const ScorecardRound& round, const RoundFigures& f) {
     doc.line(Margin, "One Putt Greens:               " + Count(f.RoundOnePutts));
     doc.line(Margin, "Two Putt Greens:               " + Count(f.RoundTwoPutts));
     doc.line(Margin, "Three or more Putt Greens:     " + Count(f.RoundThreePutts));
@@ -129,7 +130,7 @@ void CardAroundTheGreens(PrintDocument& doc, const TypedRound& round, const Roun
 }
 
 // The holes by result against par, then fairways and penalties.
-void CardResults(PrintDocument& doc, const CourseState& course, const TypedRound& round,
+void CardResults(PrintDocument& doc, const CourseState& course, const ScorecardRound& round,
                  const RoundFigures& f) {
     const std::pair<const char*, int> classes[] = {
         {"Total Double Eagles:           ", f.RoundDoubleEagles},
@@ -171,7 +172,7 @@ void CardInformation(PrintDocument& doc, const ScorecardInfo& info) {
 
 } // namespace
 
-PrintDocument ScorecardDocument(const CourseState& course, const TypedRound& round,
+PrintDocument ScorecardDocument(const CourseState& course, const ScorecardRound& round,
                                 const RoundFigures& f, const ScorecardInfo& info) {
     PrintDocument doc;
     // The round's date in the name keeps one card's PDF from taking the place of another's.

@@ -11,7 +11,7 @@ namespace core {
 // The scorecard of `round` on `course`, with the optional partner, weather and tournament
 // sections that `info`'s flags ask for. When the course has no fairways to hit (only par
 // 3s) the fairway percentage is left empty.
-PrintDocument ScorecardDocument(const CourseState& course, const TypedRound& round,
+PrintDocument ScorecardDocument(const CourseState& course, const ScorecardRound& round,
                                 const RoundFigures& figures, const ScorecardInfo& info);
 
 // After a scorecard is printed the optional sections are off again until asked for.

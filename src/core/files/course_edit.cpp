@@ -1,6 +1,6 @@
 #include "core/files/course_edit.h"
 
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 
 #include "core/base/number_text.h"
 #include "core/files/course_file.h"

@@ -207,7 +207,7 @@ void ApplyTournamentReduction(HandicapState& h) {
     }
 }
 
-CountingResult AddRound(HandicapState& h, const HandicapRound& round) {
+CountingResult AddRound(HandicapState& h, const SlopeRound& round) {
     // A count read from a damaged file must not point outside the rows.
     h.RoundCount = h.RoundCount >= HandicapSlots ? HandicapSlots : std::max(h.RoundCount + 1, 1);
     const int n = h.RoundCount;

@@ -11,7 +11,7 @@
 namespace core {
 
 // One validated round, as the handicap window hands it over.
-struct HandicapRound {
+struct SlopeRound {
     double date = 0; // day number
     float adjustedScore = 0;
     float courseRating = 0;
@@ -30,7 +30,7 @@ struct CountingResult {
 
 // Adds a round to the store (newest first, the 21st slot is work space) and recomputes
 // the pre-slope handicap, the handicap index and the counting mark.
-CountingResult AddRound(HandicapState& handicap, const HandicapRound& round);
+CountingResult AddRound(HandicapState& handicap, const SlopeRound& round);
 
 // How many of the lowest differentials count for n stored rounds (more than 20 count
 // as 20).

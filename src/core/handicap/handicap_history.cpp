@@ -55,7 +55,7 @@ std::vector<SlopeStep> SlopeStepsInDateOrder(const HandicapJournal& journal) {
         if (journal.rounds[i].nineHoles)
             continue;
         HandicapState alone;
-        AddRound(alone, EngineRound(journal.rounds[i]));
+        AddRound(alone, SlopeRoundOf(journal.rounds[i]));
         steps[i].slopeDifferential = alone.SlopeDifferential[1];
     }
     // The history only shows these figures: the handicap file keeps its rounds as saved.
@@ -65,21 +65,21 @@ std::vector<SlopeStep> SlopeStepsInDateOrder(const HandicapJournal& journal) {
     for (size_t position : DateOrder(journal)) {
         // The slope system never sees a nine: the index it had stands.
         if (!journal.rounds[position].nineHoles)
-            AddRound(state, EngineRound(journal.rounds[position]));
+            AddRound(state, SlopeRoundOf(journal.rounds[position]));
         if (CountingNumber(state.RoundCount) > 0) // five rounds at least
             steps[position].handicapIndex = state.HandicapIndex;
     }
     return steps;
 }
 
-std::vector<HistoryRow> HandicapHistoryRows(const HandicapJournal& journal) {
+std::vector<HandicapHistoryRow> HandicapHistoryRows(const HandicapJournal& journal) {
     std::vector<SlopeStep> steps = SlopeStepsInDateOrder(journal);
     WhsHistory whs = ComputeWhsHistory(WhsRoundsOf(journal));
-    std::vector<HistoryRow> rows;
+    std::vector<HandicapHistoryRow> rows;
     for (size_t i = whs.rounds.size(); i-- > 0;) {
         const WhsRoundResult& w = whs.rounds[i];
-        const JournalRound& r = journal.rounds[w.savedPosition];
-        HistoryRow row;
+        const SavedHandicapRound& r = journal.rounds[w.savedPosition];
+        HandicapHistoryRow row;
         row.savedPosition = w.savedPosition;
         row.date = FormatDate(r.date, "mm/dd/yyyy");
         row.adjustedScore = std::to_string(r.adjustedScore);

@@ -10,7 +10,7 @@
 // The journaled rounds as the history lists them, and the chart of both indexes.
 namespace core {
 
-struct HistoryRow {
+struct HandicapHistoryRow {
     size_t savedPosition = 0; // the round's place in the journal
     std::string date;
     std::string adjustedScore;
@@ -53,7 +53,7 @@ struct SlopeStep {
 std::vector<SlopeStep> SlopeStepsInDateOrder(const HandicapJournal& journal);
 
 // Every journaled round, newest first.
-std::vector<HistoryRow> HandicapHistoryRows(const HandicapJournal& journal);
+std::vector<HandicapHistoryRow> HandicapHistoryRows(const HandicapJournal& journal);
 
 // One point per journaled round, oldest first: the slope-system index (set 1) and the
 // WHS index (set 2), each without a point before there is an index. Plus indexes are

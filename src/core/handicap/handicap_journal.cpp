@@ -135,10 +135,10 @@ JournalReading ReadingOf(const PairReading& pair) {
     return reading;
 }
 
-std::vector<std::string> HandicapRows(const std::vector<JournalRound>& rounds) {
+std::vector<std::string> HandicapRows(const std::vector<SavedHandicapRound>& rounds) {
     std::vector<std::string> rows;
     rows.reserve(rounds.size());
-    for (const JournalRound& round : rounds)
+    for (const SavedHandicapRound& round : rounds)
         rows.push_back(HandicapJournalRow(round));
     return rows;
 }
@@ -170,7 +170,7 @@ HandicapJournal HandicapJournalOf(const JournalContent& content) {
     journal.rounds.reserve(content.rows.size());
     for (const std::string& row : content.rows) {
         auto parsed = ParseHandicapRoundRow(row);
-        if (const JournalRound* round = std::get_if<JournalRound>(&parsed))
+        if (const SavedHandicapRound* round = std::get_if<SavedHandicapRound>(&parsed))
             journal.rounds.push_back(*round);
     }
     return journal;
@@ -186,8 +186,8 @@ JournalReading ReadJournalFor(const HandicapState& handicap) {
     return ReadHandicapJournal(handicap.HandicapFileName);
 }
 
-HandicapRound EngineRound(const JournalRound& r) {
-    HandicapRound round;
+SlopeRound SlopeRoundOf(const SavedHandicapRound& r) {
+    SlopeRound round;
     round.date = r.date;
     round.adjustedScore = static_cast<float>(r.adjustedScore);
     round.courseRating = r.courseRating;
@@ -198,7 +198,7 @@ HandicapRound EngineRound(const JournalRound& r) {
     return round;
 }
 
-WhsRound WhsRoundOf(const JournalRound& r) {
+WhsRound WhsRoundOf(const SavedHandicapRound& r) {
     return {r.date,      r.whsAdjustedScore, ToTenths(r.courseRating), ToTenths(r.slopeRating),
             r.nineHoles, r.pccTenths};
 }
@@ -206,7 +206,7 @@ WhsRound WhsRoundOf(const JournalRound& r) {
 std::vector<WhsRound> WhsRoundsOf(const HandicapJournal& journal) {
     std::vector<WhsRound> rounds;
     rounds.reserve(journal.rounds.size());
-    for (const JournalRound& r : journal.rounds)
+    for (const SavedHandicapRound& r : journal.rounds)
         rounds.push_back(WhsRoundOf(r));
     return rounds;
 }
@@ -221,7 +221,8 @@ FileResult OpenHandicapFile(const std::string& path, HandicapState& handicap, Fi
     return parsed;
 }
 
-ChangeResult AddJournaledRounds(HandicapState& handicap, const std::vector<JournalRound>& rounds,
+ChangeResult AddJournaledRounds(HandicapState& handicap,
+                                const std::vector<SavedHandicapRound>& rounds,
                                 const KnownFile& known, std::vector<CountingResult>* results) {
     if (handicap.HandicapFileName.empty())
         return ChangeResult::refused("No handicap file is open.");
@@ -246,16 +247,18 @@ ChangeResult AddJournaledRounds(HandicapState& handicap, const std::vector<Journ
     }
     const HandicapState before = state;
     std::vector<CountingResult> counted;
-    for (const JournalRound& round : rounds)
-        counted.push_back(round.nineHoles ? CountingResult{} : AddRound(state, EngineRound(round)));
+    for (const SavedHandicapRound& round : rounds)
+        counted.push_back(round.nineHoles ? CountingResult{}
+                                          : AddRound(state, SlopeRoundOf(round)));
 
-    const bool onlyNines = std::all_of(rounds.begin(), rounds.end(),
-                                       [](const JournalRound& round) { return round.nineHoles; });
+    const bool onlyNines =
+        std::all_of(rounds.begin(), rounds.end(),
+                    [](const SavedHandicapRound& round) { return round.nineHoles; });
     ChangeResult result;
     if (start == ChangeStart::FileOnly) {
         // Nine-hole rounds live in the journal alone: there they would be lost.
         if (std::any_of(rounds.begin(), rounds.end(),
-                        [](const JournalRound& round) { return round.nineHoles; }))
+                        [](const SavedHandicapRound& round) { return round.nineHoles; }))
             return ChangeResult::refused(
                 "The nine-hole round was not saved: the handicap journal of " +
                 handicap.HandicapFileName + " does not describe it. " +
@@ -296,16 +299,16 @@ std::optional<HandicapState> ReplayJournal(const HandicapJournal& journal,
     HandicapState state;
     if (!ParseHandicapFile(journal.baseFile, handicapFileName, state))
         return std::nullopt;
-    for (const JournalRound& round : journal.rounds) {
+    for (const SavedHandicapRound& round : journal.rounds) {
         if (round.nineHoles) {
             if (steps)
                 steps->push_back({0, state.HandicapIndex});
             continue;
         }
-        AddRound(state, EngineRound(round));
+        AddRound(state, SlopeRoundOf(round));
         if (steps) {
             HandicapState alone;
-            AddRound(alone, EngineRound(round));
+            AddRound(alone, SlopeRoundOf(round));
             steps->push_back({alone.SlopeDifferential[1], state.HandicapIndex});
         }
     }
@@ -313,8 +316,8 @@ std::optional<HandicapState> ReplayJournal(const HandicapJournal& journal,
 }
 
 ChangeResult RewriteJournaledRounds(HandicapState& handicap,
-                                    const std::vector<JournalRound>& expected,
-                                    std::vector<JournalRound> rounds) {
+                                    const std::vector<SavedHandicapRound>& expected,
+                                    std::vector<SavedHandicapRound> rounds) {
     const std::string& path = handicap.HandicapFileName;
     LockedPair pair(path, HandicapJournalFormat());
     if (FileResult opened = pair.open(); !opened)

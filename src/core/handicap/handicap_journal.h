@@ -19,7 +19,7 @@ const JournalFormat& HandicapJournalFormat();
 std::string HandicapJournalPathFor(const std::string& handicapPath);
 
 // One round as it was saved.
-struct JournalRound {
+struct SavedHandicapRound {
     double date = 0;       // day number
     int adjustedScore = 0; // for the slope system
     float courseRating = 0;
@@ -33,13 +33,13 @@ struct JournalRound {
     bool nineHoles = false;
     int pccTenths = 0; // the playing conditions calculation of the day, -10 .. 30
 
-    friend bool operator==(const JournalRound&, const JournalRound&) = default;
+    friend bool operator==(const SavedHandicapRound&, const SavedHandicapRound&) = default;
 };
 
 struct HandicapJournal {
     // The handicap file before the first journaled round; replays start from it.
     std::string baseFile;
-    std::vector<JournalRound> rounds; // in the order saved
+    std::vector<SavedHandicapRound> rounds; // in the order saved
 };
 
 // The rounds of a journal that was read (its rows were checked then).
@@ -64,8 +64,8 @@ JournalReading ReadJournalFor(const HandicapState& handicap);
 JournalReading ReadHandicapJournal(const std::string& handicapPath);
 
 // The round as the handicap engine takes it; the engine never takes a nine-hole round.
-HandicapRound EngineRound(const JournalRound& round);
-WhsRound WhsRoundOf(const JournalRound& round);
+SlopeRound SlopeRoundOf(const SavedHandicapRound& round);
+WhsRound WhsRoundOf(const SavedHandicapRound& round);
 std::vector<WhsRound> WhsRoundsOf(const HandicapJournal& journal);
 
 // Opens a handicap file as its journal has it: a change a crash left half done is
@@ -78,7 +78,8 @@ FileResult OpenHandicapFile(const std::string& path, HandicapState& handicap,
 // state written. When the journal does not describe the file only the file is written;
 // when that file was also changed since the program read it (`known`), nothing is written
 // until the user chooses to replace it with `handicap` as it is in memory.
-ChangeResult AddJournaledRounds(HandicapState& handicap, const std::vector<JournalRound>& rounds,
+ChangeResult AddJournaledRounds(HandicapState& handicap,
+                                const std::vector<SavedHandicapRound>& rounds,
                                 const KnownFile& known = {},
                                 std::vector<CountingResult>* results = nullptr);
 
@@ -96,8 +97,8 @@ std::optional<HandicapState> ReplayJournal(const HandicapJournal& journal,
 // removal), replays them and writes both files. Refused unless the journal describes
 // the handicap file.
 ChangeResult RewriteJournaledRounds(HandicapState& handicap,
-                                    const std::vector<JournalRound>& expected,
-                                    std::vector<JournalRound> rounds);
+                                    const std::vector<SavedHandicapRound>& expected,
+                                    std::vector<SavedHandicapRound> rounds);
 
 // A new handicap file written over an old one starts without rounds: the old file's
 // journal is first kept aside ("<journal>.replaced-DATE").

@@ -53,7 +53,7 @@ std::string OptionalNumber(const std::optional<int>& value) {
 // One row checked as "Save Differential" checks a round.
 // The holes and PCC columns; a row without them is an 18-hole round without a PCC.
 std::optional<RoundRowError> ReadHolesAndPcc(const std::vector<std::string_view>& f,
-                                             JournalRound& r) {
+                                             SavedHandicapRound& r) {
     if (f.size() == EarlierFieldCount)
         return std::nullopt;
     const std::string_view holes = f[HolesColumn - 1];
@@ -72,7 +72,7 @@ std::optional<RoundRowError> ReadHolesAndPcc(const std::vector<std::string_view>
     return std::nullopt;
 }
 
-std::variant<JournalRound, RoundRowError>
+std::variant<SavedHandicapRound, RoundRowError>
 HandicapRoundFromFields(const std::vector<std::string_view>& f) {
     if (std::optional<FieldError> wrongCount = TableFor(f.size()).checkFieldCount(f))
         return *wrongCount;
@@ -84,7 +84,7 @@ HandicapRoundFromFields(const std::vector<std::string_view>& f) {
         return WholePart(*value);
     };
 
-    JournalRound r;
+    SavedHandicapRound r;
     std::optional<double> date = ReadIsoDate(f[0]);
     if (!date)
         return refuse(1, NotAnIsoDate(f[0]));
@@ -146,7 +146,7 @@ std::string PccText(int pccTenths) {
     return tenths.ends_with(".0") ? tenths.substr(0, tenths.size() - 2) : tenths;
 }
 
-std::string HandicapJournalRow(const JournalRound& r) {
+std::string HandicapJournalRow(const SavedHandicapRound& r) {
     std::string row = FormatDate(r.date, "yyyy-mm-dd") + "," + std::to_string(r.adjustedScore) +
                       "," + PlainText(r.courseRating) + "," + PlainText(r.slopeRating) + "," +
                       (r.tournament ? "1" : "0") + "," + OptionalNumber(r.grossScore) + "," +
@@ -156,26 +156,26 @@ std::string HandicapJournalRow(const JournalRound& r) {
     return row;
 }
 
-std::string HandicapRoundRow(const JournalRound& r) {
+std::string HandicapRoundRow(const SavedHandicapRound& r) {
     std::string row = HandicapJournalRow(r);
     if (!r.nineHoles && r.pccTenths == 0)
         row += ",18,0";
     return row;
 }
 
-std::string HandicapRoundsCsv(const std::vector<JournalRound>& rounds) {
+std::string HandicapRoundsCsv(const std::vector<SavedHandicapRound>& rounds) {
     std::string text(HandicapRoundsHeader);
     text += '\n';
-    for (const JournalRound& round : rounds)
+    for (const SavedHandicapRound& round : rounds)
         text += HandicapRoundRow(round) + '\n';
     return text;
 }
 
-std::variant<JournalRound, RoundRowError> ParseHandicapRoundRow(std::string_view row) {
+std::variant<SavedHandicapRound, RoundRowError> ParseHandicapRoundRow(std::string_view row) {
     return HandicapRoundFromFields(SplitFields(row));
 }
 
-std::variant<std::vector<JournalRound>, std::string>
+std::variant<std::vector<SavedHandicapRound>, std::string>
 ParseHandicapRoundsCsv(std::string_view text, const std::string& fileName) {
     const DelimitedTable* table = &HandicapRoundsTable();
     auto read = table->read(text);
@@ -189,16 +189,16 @@ ParseHandicapRoundsCsv(std::string_view text, const std::string& fileName) {
     }
     if (const TableError* error = std::get_if<TableError>(&read))
         return table->errorText(fileName, *error);
-    std::vector<JournalRound> rounds;
+    std::vector<SavedHandicapRound> rounds;
     for (const TableRow& row : std::get<std::vector<TableRow>>(read)) {
         // Every row has the columns of the file's header.
-        auto parsed =
-            table->checkFieldCount(row.fields)
-                ? std::variant<JournalRound, RoundRowError>(*table->checkFieldCount(row.fields))
-                : HandicapRoundFromFields(row.fields);
+        auto parsed = table->checkFieldCount(row.fields)
+                          ? std::variant<SavedHandicapRound, RoundRowError>(
+                                *table->checkFieldCount(row.fields))
+                          : HandicapRoundFromFields(row.fields);
         if (const RoundRowError* error = std::get_if<RoundRowError>(&parsed))
             return table->errorText(fileName, {row.line, *error});
-        rounds.push_back(std::get<JournalRound>(parsed));
+        rounds.push_back(std::get<SavedHandicapRound>(parsed));
     }
     return rounds;
 }

@@ -27,11 +27,11 @@ inline constexpr std::string_view EarlierHandicapRoundsHeader =
 inline constexpr double MaxGrossScore = 999999999;
 
 // A row of the file, every column written.
-std::string HandicapRoundRow(const JournalRound& round);
+std::string HandicapRoundRow(const SavedHandicapRound& round);
 // A row as the journal keeps it: an 18-hole round without a PCC ends at par, as journals
 // were written before, so that they stay as they are.
-std::string HandicapJournalRow(const JournalRound& round);
-std::string HandicapRoundsCsv(const std::vector<JournalRound>& rounds);
+std::string HandicapJournalRow(const SavedHandicapRound& round);
+std::string HandicapRoundsCsv(const std::vector<SavedHandicapRound>& rounds);
 // The PCC as the file writes it: "0", "-1", "2.5".
 std::string PccText(int pccTenths);
 
@@ -40,11 +40,11 @@ using RoundRowError = FieldError;
 // One row, of either header, checked as "Save Differential" checks a round: an empty
 // rating is 72, an empty slope 113, the scores lose their fraction, and the same ranges
 // apply.
-std::variant<JournalRound, RoundRowError> ParseHandicapRoundRow(std::string_view row);
+std::variant<SavedHandicapRound, RoundRowError> ParseHandicapRoundRow(std::string_view row);
 
 // A whole file, read as every table of delimited text is read: the header, then the
 // rows. A refusal names the file, line and column.
-std::variant<std::vector<JournalRound>, std::string>
+std::variant<std::vector<SavedHandicapRound>, std::string>
 ParseHandicapRoundsCsv(std::string_view text, const std::string& fileName);
 
 } // namespace core

@@ -11,7 +11,7 @@
 
 namespace core {
 
-WhsHandOver HandedOverWhsRound(const TypedRound& round, const CourseState& course,
+WhsHandOver HandedOverWhsRound(const ScorecardRound& round, const CourseState& course,
                                const HandicapState& handicap) {
     std::optional<int> courseHandicap;
     if (std::optional<WhsCourse> whsCourse = WhsCourseOf(course))
@@ -31,7 +31,7 @@ WhsHandOver HandedOverWhsRound(const TypedRound& round, const CourseState& cours
     return handOver;
 }
 
-WhsHandOver HandedOverNineHoleRound(const TypedRound& round, const CourseState& course,
+WhsHandOver HandedOverNineHoleRound(const ScorecardRound& round, const CourseState& course,
                                     const NineHoleRating& nine, const HandicapState& handicap) {
     std::array<int, HolesInNine> strokes{}, pars{}, strokeIndexes{};
     int par = 0;
@@ -50,11 +50,11 @@ WhsHandOver HandedOverNineHoleRound(const TypedRound& round, const CourseState& 
     return {NineHoleNetDoubleBogeyScore(strokes, pars, strokeIndexes, courseHandicap), par};
 }
 
-JournalRound NineHoleJournalRound(const TypedRound& round, const CourseState& course,
-                                  const NineHoleRating& nine, const HandicapState& handicap,
-                                  int pccTenths) {
+SavedHandicapRound NineHoleHandicapRound(const ScorecardRound& round, const CourseState& course,
+                                         const NineHoleRating& nine, const HandicapState& handicap,
+                                         int pccTenths) {
     const WhsHandOver handOver = HandedOverNineHoleRound(round, course, nine, handicap);
-    JournalRound r;
+    SavedHandicapRound r;
     r.date = round.EntryDate;
     r.adjustedScore = handOver.whsAdjustedScore;
     r.whsAdjustedScore = handOver.whsAdjustedScore;
@@ -67,8 +67,8 @@ JournalRound NineHoleJournalRound(const TypedRound& round, const CourseState& co
     return r;
 }
 
-JournalRound JournalRoundOf(const HandicapRound& round, const EntryState& entry) {
-    JournalRound r;
+SavedHandicapRound JournalRoundOf(const SlopeRound& round, const EntryState& entry) {
+    SavedHandicapRound r;
     r.date = round.date;
     r.adjustedScore = WholePart(round.adjustedScore);
     r.courseRating = round.courseRating;
@@ -89,7 +89,7 @@ JournalRound JournalRoundOf(const HandicapRound& round, const EntryState& entry)
     return r;
 }
 
-RoundEditTexts EditTextsOf(const JournalRound& r) {
+RoundEditTexts EditTextsOf(const SavedHandicapRound& r) {
     RoundEditTexts texts;
     texts.date = FormatDate(r.date, "mm/dd/yyyy");
     texts.adjustedScore = std::to_string(r.adjustedScore);
@@ -104,7 +104,7 @@ RoundEditTexts EditTextsOf(const JournalRound& r) {
     return texts;
 }
 
-std::variant<JournalRound, std::string> CheckEditedRound(const RoundEditTexts& t) {
+std::variant<SavedHandicapRound, std::string> CheckEditedRound(const RoundEditTexts& t) {
     // A date of the wrong length is refused here: there is no "today" for an old round.
     EntryDateReading date = t.date.size() == 10 ? ReadEntryDate(t.date, 0) : EntryDateReading{};
     if (!date.valid)
@@ -120,7 +120,7 @@ std::variant<JournalRound, std::string> CheckEditedRound(const RoundEditTexts& t
     auto parsed = ParseHandicapRoundRow(row);
     if (const RoundRowError* error = std::get_if<RoundRowError>(&parsed))
         return error->message;
-    return std::get<JournalRound>(parsed);
+    return std::get<SavedHandicapRound>(parsed);
 }
 
 } // namespace core

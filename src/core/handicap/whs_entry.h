@@ -20,25 +20,25 @@ struct WhsHandOver {
     int whsAdjustedScore = 0;
     int par = 0; // 0 when the course's par is not known
 };
-WhsHandOver HandedOverWhsRound(const TypedRound& round, const CourseState& course,
+WhsHandOver HandedOverWhsRound(const ScorecardRound& round, const CourseState& course,
                                const HandicapState& handicap);
 
 // The same for a nine-hole round: each hole of its nine capped at net double bogey for
 // the nine-hole course handicap on that nine's rating and slope (par + 5 without an
 // index); `par` is the nine's.
-WhsHandOver HandedOverNineHoleRound(const TypedRound& round, const CourseState& course,
+WhsHandOver HandedOverNineHoleRound(const ScorecardRound& round, const CourseState& course,
                                     const NineHoleRating& nine, const HandicapState& handicap);
 
 // The handicap journal's record of a nine-hole round handed over by "Update Handicap":
 // the nine's adjusted score, rating, slope and par, and the PCC of the day.
-JournalRound NineHoleJournalRound(const TypedRound& round, const CourseState& course,
-                                  const NineHoleRating& nine, const HandicapState& handicap,
-                                  int pccTenths = 0);
+SavedHandicapRound NineHoleHandicapRound(const ScorecardRound& round, const CourseState& course,
+                                         const NineHoleRating& nine, const HandicapState& handicap,
+                                         int pccTenths = 0);
 
 // The journal's record of a round saved by "Save Differential": the handed-over WHS
 // score when the adjusted score is still the one handed over, otherwise the adjusted
 // score for both systems.
-JournalRound JournalRoundOf(const HandicapRound& round, const EntryState& entry);
+SavedHandicapRound JournalRoundOf(const SlopeRound& round, const EntryState& entry);
 
 // A round as typed into the history's correction boxes.
 struct RoundEditTexts {
@@ -53,9 +53,9 @@ struct RoundEditTexts {
     bool nineHoles = false; // the scores, rating, slope and par are the nine's
     std::string pcc;        // empty: 0
 };
-RoundEditTexts EditTextsOf(const JournalRound& round);
+RoundEditTexts EditTextsOf(const SavedHandicapRound& round);
 // The corrected round, or the message that refuses it (the checks of "Save
 // Differential", an empty rating meaning 72 and an empty slope 113).
-std::variant<JournalRound, std::string> CheckEditedRound(const RoundEditTexts& texts);
+std::variant<SavedHandicapRound, std::string> CheckEditedRound(const RoundEditTexts& texts);
 
 } // namespace core

@@ -117,11 +117,11 @@ constexpr int FairwaysColumn = FirstPuttsColumn + HoleCount;
 constexpr int HolesColumn = FieldCount;
 
 // A row of `table`'s columns; a row without the holes column is an 18-hole round.
-std::variant<TypedRound, FieldError> RoundFromFields(const std::vector<std::string_view>& fields,
-                                                     const DelimitedTable& table) {
+std::variant<ScorecardRound, FieldError>
+RoundFromFields(const std::vector<std::string_view>& fields, const DelimitedTable& table) {
     if (std::optional<FieldError> wrongCount = table.checkFieldCount(fields))
         return *wrongCount;
-    TypedRound round;
+    ScorecardRound round;
     std::string problem;
     auto field = [&](int column) { return fields[column - 1]; };
     auto failure = [&](int column) { return FieldError{column, problem}; };
@@ -177,7 +177,7 @@ const DelimitedTable& TableFor(size_t fieldCount) {
 }
 
 // What saving the round in the score-entry window would refuse.
-std::optional<FieldError> RefusedByTheCourse(const TypedRound& round,
+std::optional<FieldError> RefusedByTheCourse(const ScorecardRound& round,
                                              const RoundFairwayLimits& fairways) {
     for (int h = FirstHoleOf(round.Holes); h <= LastHoleOf(round.Holes); ++h)
         if (round.HoleScore[h] == 0)
@@ -200,7 +200,7 @@ std::string RoundsCsvHeader() {
     return header;
 }
 
-std::string RoundJournalRow(const TypedRound& round) {
+std::string RoundJournalRow(const ScorecardRound& round) {
     std::string row = RoundCsvRow(round);
     // An 18-hole round keeps the row it had before nine-hole rounds were kept.
     if (!round.nineHoles())
@@ -208,7 +208,7 @@ std::string RoundJournalRow(const TypedRound& round) {
     return row;
 }
 
-std::string RoundCsvRow(const TypedRound& r) {
+std::string RoundCsvRow(const ScorecardRound& r) {
     std::string row = FormatDate(r.EntryDate, "yyyy-mm-dd");
     for (int h = 1; h <= HoleCount; ++h)
         row.append(",").append(std::to_string(r.HoleScore[h]));
@@ -220,20 +220,20 @@ std::string RoundCsvRow(const TypedRound& r) {
     return row.append(",").append(HolesText(r.Holes));
 }
 
-std::string RoundsCsv(const std::vector<TypedRound>& rounds) {
+std::string RoundsCsv(const std::vector<ScorecardRound>& rounds) {
     std::string text = RoundsCsvHeader() + "\n";
-    for (const TypedRound& round : rounds)
+    for (const ScorecardRound& round : rounds)
         text.append(RoundCsvRow(round)).append("\n");
     return text;
 }
 
-std::variant<TypedRound, std::string> ParseRoundCsvRow(std::string_view line) {
+std::variant<ScorecardRound, std::string> ParseRoundCsvRow(std::string_view line) {
     const std::vector<std::string_view> fields = SplitFields(line);
     const DelimitedTable& table = TableFor(fields.size());
     auto round = RoundFromFields(fields, table);
     if (const FieldError* error = std::get_if<FieldError>(&round))
         return table.fieldErrorText(*error);
-    return std::get<TypedRound>(round);
+    return std::get<ScorecardRound>(round);
 }
 
 int RoundFairwayLimits::of(RoundHoles holes) const {
@@ -253,12 +253,12 @@ RoundFairwayLimits FairwayLimitsOf(const CourseState& course) {
             FairwaysOnNine(course, RoundHoles::Back)};
 }
 
-std::variant<std::vector<TypedRound>, std::string>
+std::variant<std::vector<ScorecardRound>, std::string>
 ParseRoundsCsv(std::string_view text, std::string_view fileName, int fairwaysOnCourse) {
     return ParseRoundsCsv(text, fileName, RoundFairwayLimits{fairwaysOnCourse});
 }
 
-std::variant<std::vector<TypedRound>, std::string>
+std::variant<std::vector<ScorecardRound>, std::string>
 ParseRoundsCsv(std::string_view text, std::string_view fileName,
                const RoundFairwayLimits& fairways) {
     const DelimitedTable* table = &RoundsTable();
@@ -273,22 +273,22 @@ ParseRoundsCsv(std::string_view text, std::string_view fileName,
     }
     if (const TableError* error = std::get_if<TableError>(&read))
         return table->errorText(fileName, *error);
-    std::vector<TypedRound> rounds;
+    std::vector<ScorecardRound> rounds;
     for (const TableRow& row : std::get<std::vector<TableRow>>(read)) {
         auto round = RoundFromFields(row.fields, *table);
         std::optional<FieldError> refusal;
         if (const FieldError* error = std::get_if<FieldError>(&round))
             refusal = *error;
         else
-            refusal = RefusedByTheCourse(std::get<TypedRound>(round), fairways);
+            refusal = RefusedByTheCourse(std::get<ScorecardRound>(round), fairways);
         if (refusal)
             return table->errorText(fileName, {row.line, *refusal});
-        rounds.push_back(std::get<TypedRound>(round));
+        rounds.push_back(std::get<ScorecardRound>(round));
     }
     return rounds;
 }
 
-FileResult WriteRoundsCsv(const std::string& path, const std::vector<TypedRound>& rounds) {
+FileResult WriteRoundsCsv(const std::string& path, const std::vector<ScorecardRound>& rounds) {
     return WriteFileAtomically(path, RoundsCsv(rounds));
 }
 

@@ -20,17 +20,17 @@ namespace core {
 std::string RoundsCsvHeader();
 
 // One round as a line of the file, without its line end.
-std::string RoundCsvRow(const TypedRound& round);
+std::string RoundCsvRow(const ScorecardRound& round);
 // One round as the round journal keeps it: an 18-hole round without the holes column,
 // so that journals stay as they were written.
-std::string RoundJournalRow(const TypedRound& round);
+std::string RoundJournalRow(const ScorecardRound& round);
 
 // The header and one line per round, each ended by a line feed.
-std::string RoundsCsv(const std::vector<TypedRound>& rounds);
+std::string RoundsCsv(const std::vector<ScorecardRound>& rounds);
 
 // Reads one line of rounds, with or without the holes column. On failure the string
 // names the column and what is wrong.
-std::variant<TypedRound, std::string> ParseRoundCsvRow(std::string_view line);
+std::variant<ScorecardRound, std::string> ParseRoundCsvRow(std::string_view line);
 
 // The fairways a round can hit: on the course, on its front and on its back nine.
 struct RoundFairwayLimits {
@@ -44,9 +44,9 @@ RoundFairwayLimits FairwayLimitsOf(const CourseState& course);
 // Reads a whole file of rounds to import, as every table of delimited text is read. Each
 // round must be one the course can take: a score on every hole played, no more fairways
 // than it has. A failure names the file, the line and the column.
-std::variant<std::vector<TypedRound>, std::string>
+std::variant<std::vector<ScorecardRound>, std::string>
 ParseRoundsCsv(std::string_view text, std::string_view fileName, int fairwaysOnCourse = HoleCount);
-std::variant<std::vector<TypedRound>, std::string>
+std::variant<std::vector<ScorecardRound>, std::string>
 ParseRoundsCsv(std::string_view text, std::string_view fileName,
                const RoundFairwayLimits& fairways);
 
@@ -55,6 +55,6 @@ ParseRoundsCsv(std::string_view text, std::string_view fileName,
 std::string RoundsCsvFileName(const std::string& courseFileName);
 
 // Writes the rounds, header first, to a file (atomically).
-FileResult WriteRoundsCsv(const std::string& path, const std::vector<TypedRound>& rounds);
+FileResult WriteRoundsCsv(const std::string& path, const std::vector<ScorecardRound>& rounds);
 
 } // namespace core

@@ -141,7 +141,7 @@ RoundJournal RoundJournalOf(const JournalContent& content) {
             continue;
         }
         auto parsed = ParseRoundCsvRow(row);
-        if (const TypedRound* round = std::get_if<TypedRound>(&parsed))
+        if (const ScorecardRound* round = std::get_if<ScorecardRound>(&parsed))
             journal.rounds.push_back(*round);
     }
     return journal;
@@ -156,10 +156,10 @@ std::vector<std::string> RoundJournalRows(const RoundJournal& journal) {
     return rows;
 }
 
-std::vector<std::string> RoundRows(const std::vector<TypedRound>& rounds) {
+std::vector<std::string> RoundRows(const std::vector<ScorecardRound>& rounds) {
     std::vector<std::string> rows;
     rows.reserve(rounds.size());
-    for (const TypedRound& round : rounds)
+    for (const ScorecardRound& round : rounds)
         rows.push_back(RoundJournalRow(round));
     return rows;
 }

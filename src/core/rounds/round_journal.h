@@ -25,7 +25,7 @@ struct RoundJournal {
     // The course before its first journaled round; its statistics are kept when the
     // rounds are folded again, so rounds from before the journal stay in the totals.
     CourseState base;
-    std::vector<TypedRound> rounds; // oldest first
+    std::vector<ScorecardRound> rounds; // oldest first
     // The ratings of the nines, once a nine-hole round asked for them.
     std::optional<NineHoleRatings> nineRatings;
 
@@ -34,7 +34,7 @@ struct RoundJournal {
 
 // The rounds of a journal that was read (its rows were checked then).
 RoundJournal RoundJournalOf(const JournalContent& content);
-std::vector<std::string> RoundRows(const std::vector<TypedRound>& rounds);
+std::vector<std::string> RoundRows(const std::vector<ScorecardRound>& rounds);
 // The rows of a journal: the ratings of the nines first, when known, then the rounds.
 std::vector<std::string> RoundJournalRows(const RoundJournal& journal);
 

@@ -5,7 +5,8 @@
 
 namespace core {
 
-RoundListRow RoundListRowOf(size_t index, const TypedRound& round, const RoundFigures& figures) {
+RoundListRow RoundListRowOf(size_t index, const ScorecardRound& round,
+                            const RoundFigures& figures) {
     RoundListRow row{index,
                      FormatDate(round.EntryDate, "mm/dd/yyyy"),
                      std::to_string(figures.FrontScore),
@@ -24,7 +25,7 @@ RoundListRow RoundListRowOf(size_t index, const TypedRound& round, const RoundFi
 }
 
 std::vector<RoundListRow> RoundListNewestFirst(const CourseState& course,
-                                               const std::vector<TypedRound>& rounds) {
+                                               const std::vector<ScorecardRound>& rounds) {
     std::vector<RoundListRow> rows;
     rows.reserve(rounds.size());
     for (size_t i = rounds.size(); i-- > 0;)

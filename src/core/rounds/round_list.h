@@ -17,11 +17,11 @@ struct RoundListRow {
 };
 
 // One journaled round as the list shows it, from the figures worked out for it.
-RoundListRow RoundListRowOf(size_t index, const TypedRound& round, const RoundFigures& figures);
+RoundListRow RoundListRowOf(size_t index, const ScorecardRound& round, const RoundFigures& figures);
 
 // The journaled rounds, newest first.
 std::vector<RoundListRow> RoundListNewestFirst(const CourseState& course,
-                                               const std::vector<TypedRound>& rounds);
+                                               const std::vector<ScorecardRound>& rounds);
 
 // The line about rounds in the totals that the history cannot list; empty when none.
 std::string EarlierRoundsText(int earlierRounds);

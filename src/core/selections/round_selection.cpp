@@ -22,7 +22,7 @@ std::vector<RoundPlace> EveryRoundSince(const std::vector<CourseRounds>& courses
     return places;
 }
 
-bool Chosen(const TypedRound& round, const RoundFilter& filter) {
+bool Chosen(const ScorecardRound& round, const RoundFilter& filter) {
     if (filter.range == RoundRange::Period)
         return round.EntryDate >= filter.from && round.EntryDate <= filter.to;
     return true;

@@ -14,9 +14,9 @@ namespace core {
 
 // One course as a selection sees it.
 struct CourseRounds {
-    CourseState course;             // the course file as it is
-    std::vector<TypedRound> rounds; // the rounds kept one by one, in the order saved
-    int earlierRounds = 0;          // rounds in the file's totals saved before the history began
+    CourseState course;                 // the course file as it is
+    std::vector<ScorecardRound> rounds; // the rounds kept one by one, in the order saved
+    int earlierRounds = 0; // rounds in the file's totals saved before the history began
 };
 
 enum class RoundRange {

@@ -37,7 +37,7 @@ FoldedCourse FoldChosenRounds(const CourseRounds& course, int place,
     const NoPuttsQuestion keepAsSaved = [](int) { return true; };
     folded.recent.reserve(chosen.size());
     for (size_t index : chosen) {
-        const TypedRound& round = course.rounds[index];
+        const ScorecardRound& round = course.rounds[index];
         if (SaveRound(c, round, keepAsSaved).status != SaveStatus::Saved)
             continue;
         // The round is now the newest entry of the last-20 arrays: take it from there, so

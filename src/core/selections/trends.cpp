@@ -35,7 +35,7 @@ const FigureNames& NamesOf(TrendFigure figure) {
                          [&](const FigureNames& n) { return n.figure == figure; });
 }
 
-bool Scored(const TypedRound& round, int first, int last) {
+bool Scored(const ScorecardRound& round, int first, int last) {
     for (int h = first; h <= last; ++h)
         if (round.HoleScore[h] == 0)
             return false;
@@ -66,7 +66,7 @@ std::optional<TrendFigure> TrendFigureFromName(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<double> RoundFigure(const CourseState& course, const TypedRound& round,
+std::optional<double> RoundFigure(const CourseState& course, const ScorecardRound& round,
                                   TrendFigure figure) {
     if (figure == TrendFigure::FrontNine)
         return Scored(round, 1, 9) ? std::optional<double>(round.FrontScore()) : std::nullopt;

@@ -43,7 +43,7 @@ inline constexpr int DefaultTrendWindow = 10;
 
 // The figure of one round on its course. None when the round has no score on a hole the
 // figure needs (a round of nine holes: the other nine and the whole round).
-std::optional<double> RoundFigure(const CourseState& course, const TypedRound& round,
+std::optional<double> RoundFigure(const CourseState& course, const ScorecardRound& round,
                                   TrendFigure figure);
 
 struct TrendPoint {

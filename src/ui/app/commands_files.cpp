@@ -6,7 +6,7 @@
 #include "core/files/course_file.h"
 #include "core/handicap/handicap_file.h"
 #include "core/handicap/handicap_journal.h"
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 #include "ui/app/confirmation.h"
 #include "ui/app/qt_text.h"
 #include "ui/files/course_edit_window.h"

@@ -1,7 +1,7 @@
 // The score-entry window correcting a round of the course's history.
 #include "core/app/open_files_summary.h"
 #include "core/base/number_text.h"
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 #include "ui/app/confirmation.h"
 #include "ui/app/qt_text.h"
 #include "ui/entry/score_entry_window.h"
@@ -19,7 +19,7 @@ using platform::MessageIcon;
 
 } // namespace
 
-void ScoreEntryWindow::startCorrection(size_t index, const core::TypedRound& round) {
+void ScoreEntryWindow::startCorrection(size_t index, const core::ScorecardRound& round) {
     correcting_ = index;
     correctedRound_ = round;
     setWindowTitle("Correct a Score -  " + PathFromCore(context_.state.course.CourseFileName));

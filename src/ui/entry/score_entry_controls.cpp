@@ -199,15 +199,15 @@ QGridLayout* ScoreEntryWindow::buildOptionalFigures() {
     FilterDigits(*fairwaysBox_, 0, 18);
     FilterDigits(*sandSavesBox_, 0, 18);
     connect(fairwaysBox_, &QLineEdit::textChanged, this, &ScoreEntryWindow::fairwaysChanged);
-    auto keepValue = [this](QLineEdit* box, float core::TypedRound::*field) {
+    auto keepValue = [this](QLineEdit* box, float core::ScorecardRound::*field) {
         connect(box, &QLineEdit::textChanged, this, [this, field](const QString& text) {
             round_.*field = static_cast<float>(core::ReadNumber(ToCore(text)));
         });
     };
-    keepValue(penaltiesBox_, &core::TypedRound::RoundPenalties);
-    keepValue(sandShotsBox_, &core::TypedRound::RoundSandShots);
-    keepValue(sandSavesBox_, &core::TypedRound::RoundSandSaves);
-    keepValue(attemptsBox_, &core::TypedRound::RoundSandAttempts);
+    keepValue(penaltiesBox_, &core::ScorecardRound::RoundPenalties);
+    keepValue(sandShotsBox_, &core::ScorecardRound::RoundSandShots);
+    keepValue(sandSavesBox_, &core::ScorecardRound::RoundSandSaves);
+    keepValue(attemptsBox_, &core::ScorecardRound::RoundSandAttempts);
 
     sandHelpButton_ = MakeThreeDButton(this, "SSCommand1", "");
     sandHelpButton_->setPicture(Picture("sand"));

@@ -8,7 +8,7 @@
 #include "core/files/course_file.h"
 #include "core/handicap/handicap_file.h"
 #include "core/handicap/whs_entry.h"
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 #include "ui/app/confirmation.h"
 #include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
@@ -284,7 +284,7 @@ void ScoreEntryWindow::clearRound() {
     }
     // The next round is most likely played on as many holes.
     const core::RoundHoles holes = round_.Holes;
-    round_ = core::TypedRound{};
+    round_ = core::ScorecardRound{};
     round_.Holes = holes;
     typedUnsaved_ = false;
     for (QLabel* label : {frontScoreLabel_, frontPuttsLabel_, backScoreLabel_, backPuttsLabel_,

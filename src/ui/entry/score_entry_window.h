@@ -49,11 +49,11 @@ public:
     core::RoundHoles holes() const { return round_.Holes; }
 
     // The round as typed so far.
-    const core::TypedRound& round() const { return round_; }
+    const core::ScorecardRound& round() const { return round_; }
 
     // Fills the window with journaled round `index` (0 = the oldest) to correct it: "Save"
     // then replaces that round, with the same checks and without congratulations.
-    void startCorrection(size_t index, const core::TypedRound& round);
+    void startCorrection(size_t index, const core::ScorecardRound& round);
     bool correctionSaved() const { return correcting_ && savedRound_.has_value(); }
 signals:
     // A round has been folded into the course and its file rewritten.
@@ -101,14 +101,14 @@ private:
     bool offerNewHandicapFile();
 
     AppContext& context_;
-    core::TypedRound round_;
+    core::ScorecardRound round_;
     // The round as it was saved, for the scorecard and the handicap.
-    std::optional<core::TypedRound> savedRound_;
+    std::optional<core::ScorecardRound> savedRound_;
     core::RoundFigures savedFigures_;
     std::optional<size_t> correcting_; // the journaled round being corrected
     // A box was typed into while the card could still be saved.
     bool typedUnsaved_ = false;
-    core::TypedRound correctedRound_; // as it was saved
+    core::ScorecardRound correctedRound_; // as it was saved
 
     std::array<QLineEdit*, 19> scoreBoxes_{};    // 1-based
     std::array<QLineEdit*, 19> puttBoxes_{};     // 1-based

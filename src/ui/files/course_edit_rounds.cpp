@@ -1,7 +1,7 @@
 // "Edit Course Specifications" on a course with journaled rounds: a corrected par or
 // yardage can be folded into every round saved since the journal began.
 #include "core/app/open_files_summary.h"
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 #include "ui/app/confirmation.h"
 #include "ui/app/qt_text.h"
 #include "ui/files/course_edit_window.h"

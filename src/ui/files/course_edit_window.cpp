@@ -4,7 +4,7 @@
 #include "core/base/number_text.h"
 #include "core/files/course_edit.h"
 #include "core/files/course_file.h"
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 #include "platform/picture_box.h"
 #include "ui/app/confirmation.h"
 #include "ui/app/controls.h"

@@ -2,7 +2,7 @@
 
 #include "core/files/course_edit.h"
 #include "core/files/course_state.h"
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 #include "ui/app/app_context.h"
 
 #include <QDialog>

@@ -4,7 +4,7 @@
 #include "core/files/course_file.h"
 #include "core/files/new_course.h"
 #include "core/handicap/handicap_entry.h"
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 #include "ui/app/controls.h"
 #include "ui/app/key_filters.h"
 #include "ui/app/qt_text.h"

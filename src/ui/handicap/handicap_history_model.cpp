@@ -76,11 +76,11 @@ HandicapHistoryModel* NewHandicapHistoryModel(QObject* parent) {
 
 void ShowHistory(HandicapHistoryModel& model, const core::HandicapJournal& journal) {
     // Every row is worked out at once: each index depends on the rounds before it.
-    auto rows =
-        std::make_shared<const std::vector<core::HistoryRow>>(core::HandicapHistoryRows(journal));
-    auto rounds = std::make_shared<const std::vector<core::JournalRound>>(journal.rounds);
+    auto rows = std::make_shared<const std::vector<core::HandicapHistoryRow>>(
+        core::HandicapHistoryRows(journal));
+    auto rounds = std::make_shared<const std::vector<core::SavedHandicapRound>>(journal.rounds);
     model.setRows(rows->size(), [rows, rounds](size_t row) {
-        const core::HistoryRow& shown = (*rows)[row];
+        const core::HandicapHistoryRow& shown = (*rows)[row];
         return ListedHandicapRound{shown, (*rounds)[shown.savedPosition]};
     });
 }

@@ -8,8 +8,8 @@
 namespace ui {
 
 struct ListedHandicapRound {
-    core::HistoryRow shown;
-    core::JournalRound round;
+    core::HandicapHistoryRow shown;
+    core::SavedHandicapRound round;
 };
 
 using HandicapHistoryModel = CoreRowsModel<ListedHandicapRound>;

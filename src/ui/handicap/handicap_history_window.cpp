@@ -77,7 +77,7 @@ void HandicapHistoryWindow::fill() {
     newHistory_->setVisible(journal_.canStartNewHistory());
 }
 
-bool HandicapHistoryWindow::rewrite(std::vector<core::JournalRound> rounds) {
+bool HandicapHistoryWindow::rewrite(std::vector<core::SavedHandicapRound> rounds) {
     core::HandicapState& handicap = context_.state.handicap;
     // The rounds as listed: a change made meanwhile by another copy is not overwritten.
     core::ChangeResult saved =
@@ -141,8 +141,8 @@ bool HandicapHistoryWindow::correctRound(int row, const core::RoundEditTexts& te
                                         platform::MessageIcon::Exclamation);
         return false;
     }
-    std::vector<core::JournalRound> rounds = journal_.journal.rounds;
-    rounds[position] = std::get<core::JournalRound>(checked);
+    std::vector<core::SavedHandicapRound> rounds = journal_.journal.rounds;
+    rounds[position] = std::get<core::SavedHandicapRound>(checked);
     return rewrite(std::move(rounds));
 }
 
@@ -150,7 +150,7 @@ bool HandicapHistoryWindow::removeRound(int row) {
     const ListedHandicapRound* listed = roundAt(row);
     if (!journal_.editable() || !listed)
         return false;
-    std::vector<core::JournalRound> rounds = journal_.journal.rounds;
+    std::vector<core::SavedHandicapRound> rounds = journal_.journal.rounds;
     const size_t position = listed->shown.savedPosition;
     if (context_.platform.messages.show("Remove the round of " + ToQString(listed->shown.date) +
                                             " from the handicap file and its journal?",

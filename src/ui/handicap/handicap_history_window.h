@@ -40,7 +40,7 @@ signals:
     void roundsChanged();
 
 private:
-    bool rewrite(std::vector<core::JournalRound> rounds);
+    bool rewrite(std::vector<core::SavedHandicapRound> rounds);
     void askCorrection();
     void askRemoval();
     // The round shown at `row`; nothing when no round is shown there.

@@ -226,7 +226,7 @@ void HandicapWindow::stepDate(int days) {
     date_->setFocus();
 }
 
-std::optional<core::HandicapRound> HandicapWindow::roundToSave() {
+std::optional<core::SlopeRound> HandicapWindow::roundToSave() {
     platform::MessageBoxes& messages = context_.platform.messages;
     core::EntryState& entry = context_.state.entry;
     // A round is never stored without a date: take the one in the box if none was
@@ -252,7 +252,7 @@ std::optional<core::HandicapRound> HandicapWindow::roundToSave() {
     core::ApplyRatingDefaults(entry, ratingText, slopeText);
     entry.EntryAdjustedScore = core::WholeScore(entry.EntryAdjustedScore);
 
-    core::HandicapRound round;
+    core::SlopeRound round;
     round.date = entry.EntryDate;
     round.adjustedScore = entry.EntryAdjustedScore;
     round.courseRating = entry.EntryCourseRating;
@@ -293,15 +293,15 @@ std::optional<core::HandicapRound> HandicapWindow::roundToSave() {
 }
 
 void HandicapWindow::saveRound() {
-    std::optional<core::HandicapRound> typed = roundToSave();
+    std::optional<core::SlopeRound> typed = roundToSave();
     if (!typed)
         return;
-    const core::HandicapRound& round = *typed;
+    const core::SlopeRound& round = *typed;
     core::EntryState& entry = context_.state.entry;
     core::HandicapState& handicap = context_.state.handicap;
     // All or nothing: the round goes into the handicap file as it is on disk (rounds
     // another copy of the program saved meanwhile are kept) and into its journal.
-    core::JournalRound journalRound = core::JournalRoundOf(round, entry);
+    core::SavedHandicapRound journalRound = core::JournalRoundOf(round, entry);
     journalRound.nineHoles = nine_->isChecked();
     journalRound.pccTenths = core::PccTenthsFromText(ToCore(pcc_->text())).value_or(0);
     core::HandicapState saved;

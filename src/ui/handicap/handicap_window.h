@@ -85,7 +85,7 @@ private:
 
     // The round typed in the boxes once it passes every check, asking where the user
     // may go on with defaults; nothing when a refusal was shown.
-    std::optional<core::HandicapRound> roundToSave();
+    std::optional<core::SlopeRound> roundToSave();
     void drawGridBorders();
     void redrawGridBordersSoon();
     void clearGrid();

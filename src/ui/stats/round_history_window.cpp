@@ -1,8 +1,8 @@
 #include "ui/stats/round_history_window.h"
 
 #include "core/entry/scorecard.h"
+#include "core/rounds/course_changes.h"
 #include "core/rounds/round_csv.h"
-#include "core/rounds/round_history.h"
 #include "core/rounds/round_list.h"
 #include "ui/app/confirmation.h"
 #include "ui/app/qt_text.h"
@@ -122,7 +122,7 @@ void RoundHistoryWindow::printScorecard() {
     if (!selected)
         return;
     const core::CourseState& course = context_.state.course;
-    const core::TypedRound& round = history_.journal.rounds[selected->texts.index];
+    const core::ScorecardRound& round = history_.journal.rounds[selected->texts.index];
     // Only the card itself: partners, weather and tournament belong to the day it was played.
     context_.platform.printer.print(core::ScorecardDocument(
         course, round, core::ComputeRoundFigures(course, round), core::ScorecardInfo{}));

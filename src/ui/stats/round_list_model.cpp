@@ -36,11 +36,11 @@ RoundListModel* NewRoundListModel(QObject* parent) {
 }
 
 void ShowRounds(RoundListModel& model, const core::CourseState& course,
-                const std::vector<core::TypedRound>& rounds) {
+                const std::vector<core::ScorecardRound>& rounds) {
     // The figures depend on the course's pars: a copy keeps the rows as they were read.
     model.setRows(rounds.size(), [course, &rounds](size_t row) {
         const size_t index = rounds.size() - 1 - row;
-        const core::TypedRound& round = rounds[index];
+        const core::ScorecardRound& round = rounds[index];
         const core::RoundFigures figures = core::ComputeRoundFigures(course, round);
         return ListedRound{core::RoundListRowOf(index, round, figures), figures, round.EntryDate,
                            round.RoundFairways, round.RoundPenalties};

@@ -24,6 +24,6 @@ RoundListModel* NewRoundListModel(QObject* parent);
 // The rounds newest first, as saved. `rounds` must outlive what the model shows: set
 // them again whenever they are read again.
 void ShowRounds(RoundListModel& model, const core::CourseState& course,
-                const std::vector<core::TypedRound>& rounds);
+                const std::vector<core::ScorecardRound>& rounds);
 
 } // namespace ui

@@ -127,7 +127,7 @@ void TrendsWindow::showScorecard(size_t point) {
         return;
     const core::RoundPlace& place = points_[point].place;
     const core::CourseState& course = courses_[place.course].course;
-    const core::TypedRound& round = courses_[place.course].rounds[place.index];
+    const core::ScorecardRound& round = courses_[place.course].rounds[place.index];
     context_.platform.printer.print(core::ScorecardDocument(
         course, round, core::ComputeRoundFigures(course, round), core::ScorecardInfo{}));
 }

@@ -5,7 +5,7 @@
 #include "core/files/course_file.h"
 #include "core/handicap/handicap_file.h"
 #include "core/handicap/handicap_journal.h"
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 #include "file_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +24,8 @@ std::string Fixture(const std::string& name) {
     return std::string(TARNWICK_FIXTURES) + "/" + name;
 }
 
-core::TypedRound Round(const core::CourseState& course, int day, int hole = 0, int extra = 0) {
-    core::TypedRound r;
+core::ScorecardRound Round(const core::CourseState& course, int day, int hole = 0, int extra = 0) {
+    core::ScorecardRound r;
     for (int h = 1; h <= core::HoleCount; ++h) {
         r.HoleScore[h] = course.HolePar[h] + (h == hole ? extra : 0);
         r.HolePutts[h] = 2;
@@ -36,8 +36,8 @@ core::TypedRound Round(const core::CourseState& course, int day, int hole = 0, i
     return r;
 }
 
-core::JournalRound Played(int day, int score) {
-    core::JournalRound r;
+core::SavedHandicapRound Played(int day, int score) {
+    core::SavedHandicapRound r;
     r.date = core::DayNumberFromDate(2024, 4, 1) + day;
     r.adjustedScore = score;
     r.courseRating = 71.3f;
@@ -70,8 +70,8 @@ WrittenPair HandicapPair(const TempFolder& folder) {
     WriteBytes(path, core::NewHandicapFileText("Ann, Tarn", 121));
     core::HandicapState handicap;
     EXPECT_TRUE(core::OpenHandicapFile(path, handicap).ok);
-    std::vector<core::JournalRound> rounds = {Played(0, 88), Played(7, 84), Played(14, 91),
-                                              Played(21, 80), Played(28, 86)};
+    std::vector<core::SavedHandicapRound> rounds = {Played(0, 88), Played(7, 84), Played(14, 91),
+                                                    Played(21, 80), Played(28, 86)};
     rounds[2].tournament = true;
     rounds[2].grossScore = 93;
     rounds[3].par = 72;
@@ -185,13 +185,13 @@ TEST(JournalFormat, JournalsOfTheFirstVersionStillOpen) {
     EXPECT_EQ(history.earlierRounds(), 4);
     core::CourseState opened;
     ASSERT_TRUE(core::OpenCourseFile(course, opened).ok);
-    const std::vector<core::TypedRound> journaled = history.journal.rounds;
+    const std::vector<core::ScorecardRound> journaled = history.journal.rounds;
     ASSERT_TRUE(core::RemoveRound(opened, 0, journaled[0]).ok);
     EXPECT_EQ(ReadBytes(course + ".rounds").rfind("Tarnwick round journal,2\n", 0), 0u);
     history = core::LoadRoundHistory(course);
     EXPECT_EQ(history.status, core::JournalStatus::Matches);
     EXPECT_EQ(history.journal.rounds,
-              std::vector<core::TypedRound>(journaled.begin() + 1, journaled.end()));
+              std::vector<core::ScorecardRound>(journaled.begin() + 1, journaled.end()));
 
     const std::string hcp = folder.file("ann.hcp");
     WriteBytes(hcp, ReadBytes(Fixture("journals/v1_handicap.hcp")));
@@ -260,7 +260,7 @@ TEST(JournalFormat, TensOfThousandsOfRoundsAreReadBack) {
     core::CourseState c;
     ASSERT_TRUE(core::OpenCourseFile(course, c).ok);
     for (int batch : {9000, 4800}) {
-        std::vector<core::TypedRound> rounds;
+        std::vector<core::ScorecardRound> rounds;
         for (int i = 0; i < batch; ++i)
             rounds.push_back(Round(c, i % 300, 1 + i % 18, i % 3));
         core::ChangeResult added = core::AddRounds(c, rounds);
@@ -276,7 +276,7 @@ TEST(JournalFormat, TensOfThousandsOfRoundsAreReadBack) {
     core::HandicapState h;
     ASSERT_TRUE(core::OpenHandicapFile(hcp, h).ok);
     for (int batch = 0; batch < 2; ++batch) {
-        std::vector<core::JournalRound> rounds;
+        std::vector<core::SavedHandicapRound> rounds;
         for (int i = 0; i < 20000; ++i)
             rounds.push_back(Played(i % 3000, 75 + i % 20));
         ASSERT_TRUE(core::AddJournaledRounds(h, rounds).ok);
@@ -304,7 +304,7 @@ TEST(JournalFormat, AChangePastTheJournalsLimitIsRefusedBeforeAnythingIsWritten)
     ASSERT_TRUE(core::OpenCourseFile(course, c).ok);
     ASSERT_EQ(core::LoadRoundHistory(course).status, core::JournalStatus::Matches);
 
-    std::vector<core::TypedRound> rounds(100, Round(c, 1));
+    std::vector<core::ScorecardRound> rounds(100, Round(c, 1));
     core::ChangeResult added = core::AddRounds(c, rounds);
     EXPECT_FALSE(added.ok);
     EXPECT_NE(added.error.find("nothing was saved"), std::string::npos) << added.error;

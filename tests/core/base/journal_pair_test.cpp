@@ -8,7 +8,7 @@
 #include "core/files/course_file.h"
 #include "core/handicap/handicap_file.h"
 #include "core/handicap/handicap_journal.h"
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 #include "file_fixtures.h"
 #include "support/read_only_folder.h"
 
@@ -38,8 +38,8 @@ std::string Fixture(const std::string& name) {
     return std::string(TARNWICK_FIXTURES) + "/" + name;
 }
 
-core::TypedRound Round(const core::CourseState& course, int day, int hole = 0, int extra = 0) {
-    core::TypedRound r;
+core::ScorecardRound Round(const core::CourseState& course, int day, int hole = 0, int extra = 0) {
+    core::ScorecardRound r;
     for (int h = 1; h <= core::HoleCount; ++h) {
         r.HoleScore[h] = course.HolePar[h] + (h == hole ? extra : 0);
         r.HolePutts[h] = 2;
@@ -50,8 +50,8 @@ core::TypedRound Round(const core::CourseState& course, int day, int hole = 0, i
     return r;
 }
 
-core::JournalRound Played(int day, int score) {
-    core::JournalRound r;
+core::SavedHandicapRound Played(int day, int score) {
+    core::SavedHandicapRound r;
     r.date = core::DayNumberFromDate(2024, 4, 1) + day;
     r.adjustedScore = score;
     r.courseRating = 70.5f;
@@ -74,7 +74,7 @@ core::HandicapState OpenedHandicap(const std::string& path) {
     return handicap;
 }
 
-void SaveRound(const std::string& path, const core::TypedRound& round) {
+void SaveRound(const std::string& path, const core::ScorecardRound& round) {
     core::CourseState saved;
     ASSERT_TRUE(core::SaveCourseWithRound(OpenedCourse(path), round, {}, saved).ok);
 }
@@ -689,7 +689,7 @@ TEST(JournalCommit, TheFileChangedQuestionIsOnlyForAPairThatDisagrees) {
     EXPECT_EQ(ReadBytes(path), core::CourseFileText(expected, core::CourseFileKind::Rewrite));
     core::RoundHistory history = core::LoadRoundHistory(path);
     EXPECT_EQ(history.status, core::JournalStatus::Matches);
-    EXPECT_EQ(history.journal.rounds, std::vector<core::TypedRound>{Round(window, 22)});
+    EXPECT_EQ(history.journal.rounds, std::vector<core::ScorecardRound>{Round(window, 22)});
     EXPECT_EQ(folder.entries().size(), 3u);
 
     // A disagreeing pair the program read as it is: the file alone takes the round.

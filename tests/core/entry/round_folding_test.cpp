@@ -43,8 +43,8 @@ core::CourseState TestCourse() {
     return c;
 }
 
-core::TypedRound RoundOf(const Holes& scores, const Holes& putts) {
-    core::TypedRound r;
+core::ScorecardRound RoundOf(const Holes& scores, const Holes& putts) {
+    core::ScorecardRound r;
     for (int h = 1; h <= 18; ++h) {
         r.HoleScore[h] = scores[h - 1];
         r.HolePutts[h] = putts[h - 1];
@@ -60,7 +60,7 @@ Holes AllOf(int value) {
 }
 
 // Par on every hole with two putts, then one hole changed.
-core::TypedRound ParRoundWith(int hole, int score, int putts) {
+core::ScorecardRound ParRoundWith(int hole, int score, int putts) {
     Holes scores = Pars;
     Holes puttCounts = AllOf(2);
     scores[hole - 1] = score;
@@ -69,7 +69,7 @@ core::TypedRound ParRoundWith(int hole, int score, int putts) {
 }
 
 // A round with `total` strokes: par everywhere, the difference taken on the first holes.
-core::TypedRound RoundOfTotal(int total) {
+core::ScorecardRound RoundOfTotal(int total) {
     Holes scores = Pars;
     int left = total - 72;
     for (int h = 0; left != 0; h = (h + 1) % 18) {
@@ -84,15 +84,15 @@ core::TypedRound RoundOfTotal(int total) {
 
 const core::NoPuttsQuestion AlwaysOk = [](int) { return true; };
 
-core::SaveOutcome Save(core::CourseState& course, const core::TypedRound& round) {
+core::SaveOutcome Save(core::CourseState& course, const core::ScorecardRound& round) {
     return core::SaveRound(course, round, AlwaysOk);
 }
 
 TEST(RoundFolding, AddsEveryTotalOfARound) {
     core::CourseState course = TestCourse();
     // Front 40, back 43: a known round with 5 greens in regulation and one chip-in.
-    core::TypedRound round = RoundOf({4, 5, 3, 6, 4, 6, 2, 5, 5, 5, 4, 4, 7, 5, 4, 3, 6, 5},
-                                     {2, 2, 2, 2, 1, 3, 1, 2, 2, 2, 2, 2, 3, 1, 0, 1, 2, 2});
+    core::ScorecardRound round = RoundOf({4, 5, 3, 6, 4, 6, 2, 5, 5, 5, 4, 4, 7, 5, 4, 3, 6, 5},
+                                         {2, 2, 2, 2, 1, 3, 1, 2, 2, 2, 2, 2, 3, 1, 0, 1, 2, 2});
     round.RoundFairways = 9;
     round.RoundPenalties = 2.5f; // the penalty box takes any number
     round.RoundSandSaves = 1;
@@ -206,7 +206,7 @@ TEST(RoundFolding, FractionalSandShotsWriteTheSameFileKeptOpenOrReopened) {
                                       keptPath, journal.base));
     const float sandShots[] = {2.3f, 0.1f, 4.7f, 1.1f, 3.3f, 0.7f, 2.9f, 1.3f, 0.9f, 5.1f};
     for (float shots : sandShots) {
-        core::TypedRound round = RoundOfTotal(84);
+        core::ScorecardRound round = RoundOfTotal(84);
         round.RoundSandShots = shots;
         journal.rounds.push_back(round);
 
@@ -247,7 +247,7 @@ TEST(RoundFolding, FractionalSandShotsWriteTheSameFileKeptOpenOrReopened) {
 // One round on a fresh course, and what it must have changed.
 struct FoldCase {
     const char* name;
-    core::TypedRound round;
+    core::ScorecardRound round;
     std::function<void(const core::CourseState&, const core::SaveOutcome&)> check;
 };
 
@@ -407,7 +407,7 @@ TEST(RoundFolding, ExtremeParsScoresAndCountersNeverOverflow) {
     course.HoleStrokes[3] = Most;
     course.RoundsUnder100 = Most;
     course.LengthClassStrokes[core::MediumPar4] = Most;
-    core::TypedRound round = RoundOf(Pars, AllOf(2));
+    core::ScorecardRound round = RoundOf(Pars, AllOf(2));
     round.HoleScore[4] = Most;
     round.HoleScore[5] = Most;
 
@@ -441,7 +441,7 @@ TEST(RoundFolding, ARoundWithAMissingScoreIsRefusedUntouched) {
     const core::CourseState fresh = TestCourse();
     core::CourseState course = fresh;
     int questions = 0;
-    core::TypedRound round = ParRoundWith(12, 0, 0);
+    core::ScorecardRound round = ParRoundWith(12, 0, 0);
     core::SaveOutcome outcome = core::SaveRound(course, round, [&](int) {
         ++questions;
         return true;
@@ -453,7 +453,7 @@ TEST(RoundFolding, ARoundWithAMissingScoreIsRefusedUntouched) {
 
 TEST(RoundFolding, AHoleWithoutPuttsIsAskedAboutOnce) {
     const core::CourseState fresh = TestCourse();
-    const core::TypedRound round = ParRoundWith(5, 4, 0);
+    const core::ScorecardRound round = ParRoundWith(5, 4, 0);
     for (bool ok : {false, true}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
         core::CourseState course = fresh;

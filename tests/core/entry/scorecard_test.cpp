@@ -28,8 +28,8 @@ core::CourseState Course(const Holes& pars) {
     return c;
 }
 
-core::TypedRound Round(const Holes& scores, const Holes& putts) {
-    core::TypedRound r;
+core::ScorecardRound Round(const Holes& scores, const Holes& putts) {
+    core::ScorecardRound r;
     for (int h = 1; h <= 18; ++h) {
         r.HoleScore[h] = scores[h - 1];
         r.HolePutts[h] = putts[h - 1];
@@ -39,9 +39,9 @@ core::TypedRound Round(const Holes& scores, const Holes& putts) {
 }
 
 // Front 40, back 43, five greens in regulation.
-core::TypedRound KnownRound() {
-    core::TypedRound r = Round({4, 5, 3, 6, 4, 6, 2, 5, 5, 5, 4, 4, 7, 5, 4, 3, 6, 5},
-                               {2, 2, 2, 2, 1, 3, 1, 2, 2, 2, 2, 2, 3, 1, 0, 1, 2, 2});
+core::ScorecardRound KnownRound() {
+    core::ScorecardRound r = Round({4, 5, 3, 6, 4, 6, 2, 5, 5, 5, 4, 4, 7, 5, 4, 3, 6, 5},
+                                   {2, 2, 2, 2, 1, 3, 1, 2, 2, 2, 2, 2, 3, 1, 0, 1, 2, 2});
     r.RoundFairways = 9;
     r.RoundPenalties = 2;
     r.RoundSandSaves = 1;
@@ -56,7 +56,7 @@ std::vector<std::string> Lines(const core::PrintDocument& doc) {
     return lines;
 }
 
-std::vector<std::string> Print(const core::CourseState& course, const core::TypedRound& round,
+std::vector<std::string> Print(const core::CourseState& course, const core::ScorecardRound& round,
                                const core::ScorecardInfo& info = {}) {
     core::PrintDocument doc =
         core::ScorecardDocument(course, round, core::ComputeRoundFigures(course, round), info);
@@ -117,7 +117,7 @@ TEST(Scorecard, PrintsAKnownRoundColumnForColumn) {
 
 TEST(Scorecard, OnlyTheHeadingIsBold) {
     core::CourseState course = Course(Pars);
-    core::TypedRound round = KnownRound();
+    core::ScorecardRound round = KnownRound();
     core::PrintDocument doc =
         core::ScorecardDocument(course, round, core::ComputeRoundFigures(course, round), {});
     const auto& lines = doc.lines();
@@ -245,7 +245,7 @@ namespace {
 
 // A PDF of a card is named after the document: two rounds give two names.
 TEST(Scorecard, TheDocumentIsNamedWithTheRoundsDate) {
-    core::TypedRound round = KnownRound();
+    core::ScorecardRound round = KnownRound();
     const core::CourseState course = Course(Pars);
     auto name = [&] {
         return core::ScorecardDocument(course, round, core::ComputeRoundFigures(course, round), {})

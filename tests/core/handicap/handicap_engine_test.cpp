@@ -12,13 +12,13 @@
 
 namespace {
 
-using core::HandicapRound;
 using core::HandicapState;
+using core::SlopeRound;
 
 const double Day = core::DayNumberFromDate(1996, 4, 8);
 
-HandicapRound Round(double date, float score, float rating, float slope) {
-    HandicapRound r;
+SlopeRound Round(double date, float score, float rating, float slope) {
+    SlopeRound r;
     r.date = date;
     r.adjustedScore = score;
     r.courseRating = rating;
@@ -26,9 +26,9 @@ HandicapRound Round(double date, float score, float rating, float slope) {
     return r;
 }
 
-HandicapRound Tournament(double date, float score, float rating, float slope,
-                         std::optional<double> gross) {
-    HandicapRound r = Round(date, score, rating, slope);
+SlopeRound Tournament(double date, float score, float rating, float slope,
+                      std::optional<double> gross) {
+    SlopeRound r = Round(date, score, rating, slope);
     r.tournament = true;
     r.grossScore = gross;
     return r;
@@ -515,7 +515,7 @@ TEST(HandicapEngine, SeasonReplay) {
     HandicapState h;
     for (size_t n = 0; n < std::size(Season); ++n) {
         const SeasonRound& e = Season[n];
-        HandicapRound round = Round(Day + e.day, e.score, e.rating, e.slope);
+        SlopeRound round = Round(Day + e.day, e.score, e.rating, e.slope);
         round.tournament = e.tournament;
         if (e.gross > 0)
             round.grossScore = e.gross;

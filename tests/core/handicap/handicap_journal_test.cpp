@@ -12,15 +12,15 @@
 namespace {
 
 using core::JournalReading;
-using core::JournalRound;
+using core::SavedHandicapRound;
 using file_fixtures::ReadBytes;
 using file_fixtures::TempFolder;
 using file_fixtures::WriteBytes;
 
 const double Day = core::DayNumberFromDate(2024, 5, 1);
 
-JournalRound Played(double date, int score, float rating = 72.0f, float slope = 113.0f) {
-    JournalRound r;
+SavedHandicapRound Played(double date, int score, float rating = 72.0f, float slope = 113.0f) {
+    SavedHandicapRound r;
     r.date = date;
     r.adjustedScore = score;
     r.courseRating = rating;
@@ -29,8 +29,8 @@ JournalRound Played(double date, int score, float rating = 72.0f, float slope = 
     return r;
 }
 
-std::vector<JournalRound> Season(int count) {
-    std::vector<JournalRound> rounds;
+std::vector<SavedHandicapRound> Season(int count) {
+    std::vector<SavedHandicapRound> rounds;
     for (int i = 0; i < count; ++i)
         rounds.push_back(Played(Day + i, 80 + (i * 7) % 11, 71.3f, 125.0f));
     return rounds;
@@ -47,13 +47,13 @@ protected:
         return h;
     }
     // The handicap state the engine alone makes of these rounds.
-    core::HandicapState EngineOnly(const std::vector<JournalRound>& rounds) {
+    core::HandicapState EngineOnly(const std::vector<SavedHandicapRound>& rounds) {
         core::HandicapState h;
         h.HandicapFileName = path;
         h.HandicapPlayerName = "Ann Tarn";
         h.HomeSlope = 121;
-        for (const JournalRound& r : rounds)
-            core::AddRound(h, core::EngineRound(r));
+        for (const SavedHandicapRound& r : rounds)
+            core::AddRound(h, core::SlopeRoundOf(r));
         return h;
     }
 
@@ -63,11 +63,11 @@ protected:
 
 TEST_F(HandicapJournalTest, SavingWritesBothFilesAndLeavesTheHandicapFileAsBefore) {
     core::HandicapState h = NewFile();
-    std::vector<JournalRound> rounds = Season(7);
+    std::vector<SavedHandicapRound> rounds = Season(7);
     rounds[3].tournament = true;
     rounds[3].grossScore = 84;
     rounds[5].whsAdjustedScore = 79;
-    for (const JournalRound& r : rounds) {
+    for (const SavedHandicapRound& r : rounds) {
         core::ChangeResult saved = core::AddJournaledRounds(h, {r});
         ASSERT_TRUE(saved) << saved.error;
     }
@@ -82,13 +82,13 @@ TEST_F(HandicapJournalTest, SavingWritesBothFilesAndLeavesTheHandicapFileAsBefor
 
 TEST_F(HandicapJournalTest, AFileWithoutJournalOpensAsBeforeAndKeepsItsRounds) {
     core::HandicapState h = NewFile();
-    std::vector<JournalRound> before = Season(6);
-    for (const JournalRound& r : before)
-        core::AddRound(h, core::EngineRound(r));
+    std::vector<SavedHandicapRound> before = Season(6);
+    for (const SavedHandicapRound& r : before)
+        core::AddRound(h, core::SlopeRoundOf(r));
     ASSERT_TRUE(core::SaveHandicapFile(h));
     EXPECT_EQ(core::ReadJournalFor(h).status, core::JournalStatus::NoJournal);
 
-    std::vector<JournalRound> after = {Played(Day + 30, 78), Played(Day + 31, 90)};
+    std::vector<SavedHandicapRound> after = {Played(Day + 30, 78), Played(Day + 31, 90)};
     ASSERT_TRUE(core::AddJournaledRounds(h, after));
     JournalReading reading = core::ReadJournalFor(h);
     ASSERT_EQ(reading.status, core::JournalStatus::Matches);
@@ -102,10 +102,10 @@ TEST_F(HandicapJournalTest, AFileWithoutJournalOpensAsBeforeAndKeepsItsRounds) {
 
 TEST_F(HandicapJournalTest, RemovingOrCorrectingARoundReplaysTheRest) {
     core::HandicapState h = NewFile();
-    std::vector<JournalRound> rounds = Season(8);
+    std::vector<SavedHandicapRound> rounds = Season(8);
     ASSERT_TRUE(core::AddJournaledRounds(h, rounds));
 
-    std::vector<JournalRound> removed = rounds;
+    std::vector<SavedHandicapRound> removed = rounds;
     removed.erase(removed.begin() + 2);
     core::ChangeResult saved = core::RewriteJournaledRounds(h, rounds, removed);
     ASSERT_TRUE(saved) << saved.error;
@@ -113,7 +113,7 @@ TEST_F(HandicapJournalTest, RemovingOrCorrectingARoundReplaysTheRest) {
     EXPECT_EQ(ReadBytes(path), core::HandicapFileText(EngineOnly(removed)));
     EXPECT_EQ(h.RoundCount, 7);
 
-    std::vector<JournalRound> corrected = removed;
+    std::vector<SavedHandicapRound> corrected = removed;
     corrected[0].adjustedScore = 70;
     corrected[0].whsAdjustedScore = 70;
     ASSERT_TRUE(core::RewriteJournaledRounds(h, removed, corrected));
@@ -157,7 +157,7 @@ TEST_F(HandicapJournalTest, AFileChangedBehindTheJournalIsNoLongerJournaled) {
     ASSERT_TRUE(core::AddJournaledRounds(reopened, {Played(Day + 51, 84)}));
     reading = core::ReadJournalFor(reopened);
     EXPECT_EQ(reading.status, core::JournalStatus::Matches);
-    EXPECT_EQ(reading.journal.rounds, std::vector<JournalRound>{Played(Day + 51, 84)});
+    EXPECT_EQ(reading.journal.rounds, std::vector<SavedHandicapRound>{Played(Day + 51, 84)});
 }
 
 TEST_F(HandicapJournalTest, AJournalThatCannotBeReadIsNeverOverwritten) {
@@ -176,7 +176,7 @@ TEST_F(HandicapJournalTest, AHandedOverRoundIsCappedAtNetDoubleBogey) {
     core::CourseState course;
     course.CourseRating = 72.0f;
     course.CourseSlope = 113.0f;
-    core::TypedRound round;
+    core::ScorecardRound round;
     for (int hole = 1; hole <= 18; ++hole) {
         course.HolePar[hole] = 4;
         course.HoleHandicap[hole] = hole;

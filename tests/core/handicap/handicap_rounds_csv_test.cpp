@@ -13,9 +13,9 @@ TEST(HandicapRoundsCsv, RowsTakeTheDefaultsAndChecksOfSaveDifferential) {
     auto parsed = core::ParseHandicapRoundsCsv(Header + "\n2024-05-01,85.7,,,0,,,\n"
                                                         "2024-05-02,90,70.46,125,1,93,88,72\r\n",
                                                "rounds.csv");
-    ASSERT_TRUE(std::holds_alternative<std::vector<core::JournalRound>>(parsed))
+    ASSERT_TRUE(std::holds_alternative<std::vector<core::SavedHandicapRound>>(parsed))
         << std::get<std::string>(parsed);
-    const auto& rounds = std::get<std::vector<core::JournalRound>>(parsed);
+    const auto& rounds = std::get<std::vector<core::SavedHandicapRound>>(parsed);
     ASSERT_EQ(rounds.size(), 2u);
     EXPECT_EQ(rounds[0].date, core::DayNumberFromDate(2024, 5, 1));
     EXPECT_EQ(rounds[0].adjustedScore, 85); // the fraction dropped
@@ -33,8 +33,8 @@ TEST(HandicapRoundsCsv, RowsTakeTheDefaultsAndChecksOfSaveDifferential) {
 
     // Written out and read again, the rounds are the same.
     auto again = core::ParseHandicapRoundsCsv(core::HandicapRoundsCsv(rounds), "again.csv");
-    ASSERT_TRUE(std::holds_alternative<std::vector<core::JournalRound>>(again));
-    EXPECT_EQ(std::get<std::vector<core::JournalRound>>(again), rounds);
+    ASSERT_TRUE(std::holds_alternative<std::vector<core::SavedHandicapRound>>(again));
+    EXPECT_EQ(std::get<std::vector<core::SavedHandicapRound>>(again), rounds);
 }
 
 TEST(HandicapRoundsCsv, ARefusedRowNamesItsLineAndColumn) {
@@ -84,9 +84,9 @@ TEST(HandicapRoundsCsv, HolesAndPccColumnsAreReadWrittenAndChecked) {
                                                  "2024-05-02,41,35.6,125,x,y,40,36,9,-1\n"
                                                  "2024-05-03,88,71.2,130,1,90,86,72,18,2.5\n",
                                      "rounds.csv");
-    ASSERT_TRUE(std::holds_alternative<std::vector<core::JournalRound>>(parsed))
+    ASSERT_TRUE(std::holds_alternative<std::vector<core::SavedHandicapRound>>(parsed))
         << std::get<std::string>(parsed);
-    const auto& rounds = std::get<std::vector<core::JournalRound>>(parsed);
+    const auto& rounds = std::get<std::vector<core::SavedHandicapRound>>(parsed);
     ASSERT_EQ(rounds.size(), 3u);
     EXPECT_FALSE(rounds[0].nineHoles); // empty: 18 holes, no PCC
     EXPECT_EQ(rounds[0].pccTenths, 0);
@@ -106,8 +106,8 @@ TEST(HandicapRoundsCsv, HolesAndPccColumnsAreReadWrittenAndChecked) {
                                    "2024-05-03,88,71.2,130,1,90,86,72,18,2.5\n");
     EXPECT_EQ(core::HandicapJournalRow(rounds[0]), "2024-05-01,85,72,113,0,,85,");
     auto again = core::ParseHandicapRoundsCsv(written, "again.csv");
-    ASSERT_TRUE(std::holds_alternative<std::vector<core::JournalRound>>(again));
-    EXPECT_EQ(std::get<std::vector<core::JournalRound>>(again), rounds);
+    ASSERT_TRUE(std::holds_alternative<std::vector<core::SavedHandicapRound>>(again));
+    EXPECT_EQ(std::get<std::vector<core::SavedHandicapRound>>(again), rounds);
 
     struct Case {
         std::string row;
@@ -138,8 +138,8 @@ TEST(HandicapRoundsCsv, TheHeaderComesFirst) {
     ASSERT_TRUE(std::holds_alternative<std::string>(noHeader));
     EXPECT_EQ(std::get<std::string>(noHeader).rfind("r.csv line 1: ", 0), 0u);
     auto onlyHeader = core::ParseHandicapRoundsCsv(Header + "\n", "r.csv");
-    ASSERT_TRUE(std::holds_alternative<std::vector<core::JournalRound>>(onlyHeader));
-    EXPECT_TRUE(std::get<std::vector<core::JournalRound>>(onlyHeader).empty());
+    ASSERT_TRUE(std::holds_alternative<std::vector<core::SavedHandicapRound>>(onlyHeader));
+    EXPECT_TRUE(std::get<std::vector<core::SavedHandicapRound>>(onlyHeader).empty());
 }
 
 } // namespace

@@ -12,15 +12,15 @@
 
 namespace {
 
-using core::JournalRound;
+using core::SavedHandicapRound;
 using file_fixtures::ReadBytes;
 using file_fixtures::TempFolder;
 using file_fixtures::WriteBytes;
 
 const double Day = core::DayNumberFromDate(2024, 5, 1);
 
-JournalRound Eighteen(int day, int score) {
-    JournalRound r;
+SavedHandicapRound Eighteen(int day, int score) {
+    SavedHandicapRound r;
     r.date = Day + day;
     r.adjustedScore = score;
     r.whsAdjustedScore = score;
@@ -30,8 +30,8 @@ JournalRound Eighteen(int day, int score) {
     return r;
 }
 
-JournalRound Nine(int day, int score, int pccTenths = 0) {
-    JournalRound r = Eighteen(day, score);
+SavedHandicapRound Nine(int day, int score, int pccTenths = 0) {
+    SavedHandicapRound r = Eighteen(day, score);
     r.courseRating = 36;
     r.par = 36;
     r.nineHoles = true;
@@ -49,12 +49,13 @@ core::HandicapState NewFile(const std::string& path) {
 }
 
 // The handicap file the slope system alone makes of the 18-hole rounds.
-std::string SlopeSystemFile(const std::string& path, const std::vector<JournalRound>& rounds) {
+std::string SlopeSystemFile(const std::string& path,
+                            const std::vector<SavedHandicapRound>& rounds) {
     core::HandicapState h = NewFile(path + ".expected");
     h.HandicapFileName = path;
-    for (const JournalRound& round : rounds)
+    for (const SavedHandicapRound& round : rounds)
         if (!round.nineHoles)
-            core::AddRound(h, core::EngineRound(round));
+            core::AddRound(h, core::SlopeRoundOf(round));
     return core::HandicapFileText(h);
 }
 
@@ -72,18 +73,18 @@ TEST(NineHoleJournal, ASeasonOfNinesAndEighteensReplaysAfterANineIsCorrected) {
     const std::string path = folder.file("ann.hcp");
     core::HandicapState handicap = NewFile(path);
     const std::string empty = ReadBytes(path);
-    std::vector<JournalRound> rounds = {Eighteen(0, 85), Eighteen(1, 90), Nine(2, 40),
-                                        Eighteen(3, 80), Nine(4, 42),     Nine(5, 41)};
+    std::vector<SavedHandicapRound> rounds = {Eighteen(0, 85), Eighteen(1, 90), Nine(2, 40),
+                                              Eighteen(3, 80), Nine(4, 42),     Nine(5, 41)};
     // A nine alone leaves the handicap file as it was.
     ASSERT_TRUE(core::AddJournaledRounds(handicap, {rounds[2]}).ok);
     EXPECT_EQ(ReadBytes(path), empty);
-    std::vector<JournalRound> rest = {rounds[0], rounds[1], rounds[3], rounds[4], rounds[5]};
+    std::vector<SavedHandicapRound> rest = {rounds[0], rounds[1], rounds[3], rounds[4], rounds[5]};
     ASSERT_TRUE(core::AddJournaledRounds(handicap, rest).ok);
     EXPECT_EQ(ReadBytes(path), SlopeSystemFile(path, rounds));
 
     struct Step {
         const char* name;
-        JournalRound nine;
+        SavedHandicapRound nine;
         int nineTenths;
         int eighteenTenths;
     };
@@ -93,12 +94,12 @@ TEST(NineHoleJournal, ASeasonOfNinesAndEighteensReplaysAfterANineIsCorrected) {
         {"a PCC of -1.0", Nine(5, 43, -10), 75, 123},
         {"a PCC of +3.0", Nine(5, 43, 30), 55, 103},
     };
-    std::vector<JournalRound> saved = core::ReadHandicapJournal(path).journal.rounds;
+    std::vector<SavedHandicapRound> saved = core::ReadHandicapJournal(path).journal.rounds;
     ASSERT_EQ(saved.size(), rounds.size());
     const size_t lastNine = saved.size() - 1;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        std::vector<JournalRound> corrected = saved;
+        std::vector<SavedHandicapRound> corrected = saved;
         corrected[lastNine] = step.nine;
         ASSERT_TRUE(core::RewriteJournaledRounds(handicap, saved, corrected).ok);
         saved = corrected;
@@ -115,7 +116,8 @@ TEST(NineHoleJournal, ASeasonOfNinesAndEighteensReplaysAfterANineIsCorrected) {
         EXPECT_EQ(nine.indexBefore, 70);
         EXPECT_EQ(nine.differentialTenths, step.eighteenTenths);
 
-        const std::vector<core::HistoryRow> rows = core::HandicapHistoryRows(reading.journal);
+        const std::vector<core::HandicapHistoryRow> rows =
+            core::HandicapHistoryRows(reading.journal);
         ASSERT_EQ(rows.size(), 6u);
         EXPECT_EQ(rows[0].holes, "9");
         EXPECT_EQ(rows[0].whsMark, "estimated");
@@ -166,7 +168,7 @@ TEST(NineHoleJournal, AHandedOverNineIsCappedAtNetDoubleBogeyOnItsNine) {
     const std::string path = folder.file("ann.hcp");
     core::HandicapState handicap = NewFile(path);
     core::CourseState course;
-    core::TypedRound round;
+    core::ScorecardRound round;
     round.Holes = core::RoundHoles::Back;
     round.EntryDate = Day + 9;
     for (int hole = 1; hole <= 18; ++hole) {
@@ -176,14 +178,14 @@ TEST(NineHoleJournal, AHandedOverNineIsCappedAtNetDoubleBogeyOnItsNine) {
             round.HoleScore[hole] = 10;
     }
     const core::NineHoleRating nine{36.0f, 113};
-    JournalRound journaled = core::NineHoleJournalRound(round, course, nine, handicap, 5);
+    SavedHandicapRound journaled = core::NineHoleHandicapRound(round, course, nine, handicap, 5);
     EXPECT_EQ(journaled.whsAdjustedScore, 9 * 9); // no index: par + 5
     EXPECT_TRUE(journaled.nineHoles);
     EXPECT_EQ(journaled.par, 36);
     EXPECT_EQ(journaled.pccTenths, 5);
     ASSERT_TRUE(
         core::AddJournaledRounds(handicap, {Eighteen(0, 90), Eighteen(1, 85), Eighteen(2, 88)}));
-    journaled = core::NineHoleJournalRound(round, course, nine, handicap);
+    journaled = core::NineHoleHandicapRound(round, course, nine, handicap);
     EXPECT_EQ(journaled.whsAdjustedScore, 6 * 7 + 3 * 6);
     EXPECT_EQ(journaled.adjustedScore, journaled.whsAdjustedScore);
     EXPECT_EQ(journaled.courseRating, 36.0f);
@@ -199,7 +201,7 @@ TEST(NineHoleJournal, JournalsOfEarlierVersionsAreWrittenBackUnchanged) {
     const core::HandicapJournal journal = core::HandicapJournalOf(content);
     ASSERT_FALSE(journal.rounds.empty());
     std::vector<std::string> rows;
-    for (const JournalRound& round : journal.rounds) {
+    for (const SavedHandicapRound& round : journal.rounds) {
         EXPECT_FALSE(round.nineHoles);
         EXPECT_EQ(round.pccTenths, 0);
         rows.push_back(core::HandicapJournalRow(round));

@@ -1,8 +1,8 @@
 #include "core/base/day_number.h"
 #include "core/base/journal_format.h"
 #include "core/files/course_file.h"
+#include "core/rounds/course_changes.h"
 #include "core/rounds/nine_ratings.h"
-#include "core/rounds/round_history.h"
 #include "core/rounds/round_journal.h"
 #include "core/rounds/round_list.h"
 #include "file_fixtures.h"
@@ -33,8 +33,9 @@ core::CourseState OpenCopy(const TempFolder& folder, const std::string& fixture)
 }
 
 // Par plus `over` on every hole played, two putts; nothing on the other nine.
-core::TypedRound Played(const core::CourseState& course, RoundHoles holes, int day, int over = 0) {
-    core::TypedRound r;
+core::ScorecardRound Played(const core::CourseState& course, RoundHoles holes, int day,
+                            int over = 0) {
+    core::ScorecardRound r;
     r.Holes = holes;
     for (int h = core::FirstHoleOf(holes); h <= core::LastHoleOf(holes); ++h) {
         r.HoleScore[h] = course.HolePar[h] + (h % 3 == 0 ? over : 0);
@@ -47,8 +48,8 @@ core::TypedRound Played(const core::CourseState& course, RoundHoles holes, int d
 }
 
 core::CourseState FoldEighteens(core::CourseState course,
-                                const std::vector<core::TypedRound>& rounds) {
-    for (const core::TypedRound& round : rounds)
+                                const std::vector<core::ScorecardRound>& rounds) {
+    for (const core::ScorecardRound& round : rounds)
         if (!round.nineHoles())
             core::SaveRound(course, round, [](int) { return true; });
     return course;
@@ -61,22 +62,22 @@ TEST(NineHoleRounds, AreCheckedOnTheirNineAndNeverFolded) {
     const core::CourseState course = OpenCopy(folder, "four_rounds.crs");
     struct Case {
         const char* name;
-        std::function<void(core::TypedRound&)> change;
+        std::function<void(core::ScorecardRound&)> change;
         core::SaveStatus status;
         int hole;
     };
     const Case cases[] = {
-        {"as played", [](core::TypedRound&) {}, core::SaveStatus::Saved, 0},
-        {"a hole of its nine empty", [](core::TypedRound& r) { r.HoleScore[12] = 0; },
+        {"as played", [](core::ScorecardRound&) {}, core::SaveStatus::Saved, 0},
+        {"a hole of its nine empty", [](core::ScorecardRound& r) { r.HoleScore[12] = 0; },
          core::SaveStatus::MissingScore, 12},
-        {"a score on the other nine", [](core::TypedRound& r) { r.HoleScore[4] = 5; },
+        {"a score on the other nine", [](core::ScorecardRound& r) { r.HoleScore[4] = 5; },
          core::SaveStatus::OtherNine, 4},
-        {"putts on the other nine", [](core::TypedRound& r) { r.HolePutts[9] = 2; },
+        {"putts on the other nine", [](core::ScorecardRound& r) { r.HolePutts[9] = 2; },
          core::SaveStatus::OtherNine, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        core::TypedRound round = Played(course, RoundHoles::Back, 1);
+        core::ScorecardRound round = Played(course, RoundHoles::Back, 1);
         c.change(round);
         core::CourseState after = course;
         std::vector<int> asked;
@@ -101,31 +102,32 @@ TEST(NineHoleRounds, AreCheckedOnTheirNineAndNeverFolded) {
 struct NineChange {
     const char* name;
     // Changes the course's rounds and the expected list alike.
-    std::function<core::ChangeResult(core::CourseState&, std::vector<core::TypedRound>&)> change;
+    std::function<core::ChangeResult(core::CourseState&, std::vector<core::ScorecardRound>&)>
+        change;
 };
 
 const NineChange NineChanges[] = {
     {"a front nine corrected",
-     [](core::CourseState& c, std::vector<core::TypedRound>& rounds) {
-         const core::TypedRound old = rounds[1];
+     [](core::CourseState& c, std::vector<core::ScorecardRound>& rounds) {
+         const core::ScorecardRound old = rounds[1];
          rounds[1].HoleScore[2] += 2;
          return core::CorrectRound(c, 1, old, rounds[1]);
      }},
     {"a front nine corrected to the back nine",
-     [](core::CourseState& c, std::vector<core::TypedRound>& rounds) {
-         const core::TypedRound old = rounds[1];
+     [](core::CourseState& c, std::vector<core::ScorecardRound>& rounds) {
+         const core::ScorecardRound old = rounds[1];
          rounds[1] = Played(c, RoundHoles::Back, 2, 1);
          return core::CorrectRound(c, 1, old, rounds[1]);
      }},
     {"a back nine removed",
-     [](core::CourseState& c, std::vector<core::TypedRound>& rounds) {
-         const core::TypedRound old = rounds[2];
+     [](core::CourseState& c, std::vector<core::ScorecardRound>& rounds) {
+         const core::ScorecardRound old = rounds[2];
          rounds.erase(rounds.begin() + 2);
          return core::RemoveRound(c, 2, old);
      }},
     {"a nine corrected into 18 holes",
-     [](core::CourseState& c, std::vector<core::TypedRound>& rounds) {
-         const core::TypedRound old = rounds[2];
+     [](core::CourseState& c, std::vector<core::ScorecardRound>& rounds) {
+         const core::ScorecardRound old = rounds[2];
          rounds[2] = Played(c, RoundHoles::Eighteen, 3, 2);
          return core::CorrectRound(c, 2, old, rounds[2]);
      }},
@@ -139,7 +141,7 @@ TEST(NineHoleRounds, ASeasonOfNinesAndEighteensKeepsTheFileOfItsEighteens) {
             core::CourseState course = OpenCopy(folder, fixture);
             const core::CourseState base = course;
             const std::string original = ReadBytes(course.CourseFileName);
-            std::vector<core::TypedRound> rounds = {
+            std::vector<core::ScorecardRound> rounds = {
                 Played(course, RoundHoles::Front, 1), Played(course, RoundHoles::Front, 2, 1),
                 Played(course, RoundHoles::Back, 3), Played(course, RoundHoles::Eighteen, 4, 1),
                 Played(course, RoundHoles::Back, 5, 2)};
@@ -274,7 +276,7 @@ TEST(NineHoleRounds, JournalsOfEarlierVersionsAreWrittenBackUnchanged) {
     const core::RoundJournal journal = core::RoundJournalOf(content);
     ASSERT_FALSE(journal.rounds.empty());
     EXPECT_FALSE(journal.nineRatings);
-    for (const core::TypedRound& round : journal.rounds)
+    for (const core::ScorecardRound& round : journal.rounds)
         EXPECT_EQ(round.Holes, RoundHoles::Eighteen);
     core::JournalContent again = content;
     again.rows = core::RoundJournalRows(journal);

@@ -51,30 +51,30 @@ TEST(RoundsCsv, HeaderNamesEveryColumn) {
 TEST(RoundsCsv, ReadsAndWritesTheSameText) {
     const std::string text = ReadBytes(RoundsFixture);
     auto parsed = core::ParseRoundsCsv(text, "three_rounds.csv");
-    ASSERT_TRUE(std::holds_alternative<std::vector<core::TypedRound>>(parsed))
+    ASSERT_TRUE(std::holds_alternative<std::vector<core::ScorecardRound>>(parsed))
         << std::get<std::string>(parsed);
-    const auto& rounds = std::get<std::vector<core::TypedRound>>(parsed);
+    const auto& rounds = std::get<std::vector<core::ScorecardRound>>(parsed);
     ASSERT_EQ(rounds.size(), 3u);
     EXPECT_EQ(rounds[2].RoundPenalties, 2.5f);
     EXPECT_EQ(rounds[2].RoundSandAttempts, 1.5f);
     EXPECT_EQ(rounds[1].HoleScore[3], 1);
     EXPECT_EQ(rounds[1].HolePutts[3], 0);
-    for (const core::TypedRound& round : rounds)
+    for (const core::ScorecardRound& round : rounds)
         EXPECT_EQ(round.Holes, core::RoundHoles::Eighteen);
     // Written with the holes column, and read back the same.
     const std::string written = ReadBytes(HolesFixture);
     EXPECT_EQ(core::RoundsCsv(rounds), written);
     auto again = core::ParseRoundsCsv(written, "three_rounds_holes.csv");
-    ASSERT_TRUE(std::holds_alternative<std::vector<core::TypedRound>>(again));
-    EXPECT_EQ(std::get<std::vector<core::TypedRound>>(again), rounds);
+    ASSERT_TRUE(std::holds_alternative<std::vector<core::ScorecardRound>>(again));
+    EXPECT_EQ(std::get<std::vector<core::ScorecardRound>>(again), rounds);
 }
 
 TEST(RoundsCsv, NineHoleRowsKeepTheirNineAndRefuseTheOther) {
     const std::string text = ReadBytes(NinesFixture);
     auto parsed = core::ParseRoundsCsv(text, "nines.csv");
-    ASSERT_TRUE(std::holds_alternative<std::vector<core::TypedRound>>(parsed))
+    ASSERT_TRUE(std::holds_alternative<std::vector<core::ScorecardRound>>(parsed))
         << std::get<std::string>(parsed);
-    const auto& rounds = std::get<std::vector<core::TypedRound>>(parsed);
+    const auto& rounds = std::get<std::vector<core::ScorecardRound>>(parsed);
     ASSERT_EQ(rounds.size(), 3u);
     EXPECT_EQ(rounds[1].Holes, core::RoundHoles::Front);
     EXPECT_EQ(rounds[1].TotalScore(), 40);
@@ -184,8 +184,8 @@ TEST(RoundsCsv, RefusesAMissingHeaderAndNamesTheLinesAfterAGap) {
     for (char ch : gap + "\n")
         crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
     auto parsed = core::ParseRoundsCsv(crlf, "r.csv");
-    ASSERT_TRUE(std::holds_alternative<std::vector<core::TypedRound>>(parsed));
-    EXPECT_EQ(std::get<std::vector<core::TypedRound>>(parsed).size(), 3u);
+    ASSERT_TRUE(std::holds_alternative<std::vector<core::ScorecardRound>>(parsed));
+    EXPECT_EQ(std::get<std::vector<core::ScorecardRound>>(parsed).size(), 3u);
 }
 
 TEST(RoundsCommand, ImportThenExportGivesBackTheSameText) {

@@ -1,4 +1,4 @@
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 #include "core/selections/active_selection.h"
 #include "file_fixtures.h"
 #include "selections/selection_fixtures.h"
@@ -26,7 +26,7 @@ std::string NewCourse(const TempFolder& folder, const std::string& name) {
 
 void Add(const std::string& path, const std::vector<int>& overPar, int firstDay) {
     core::CourseState course = LoadCourse(path);
-    std::vector<core::TypedRound> rounds;
+    std::vector<core::ScorecardRound> rounds;
     for (size_t i = 0; i < overPar.size(); ++i)
         rounds.push_back(RoundOf(course, Day(2026, 5, firstDay + static_cast<int>(i)), overPar[i]));
     ASSERT_TRUE(core::AddRounds(course, rounds).ok);

@@ -1,6 +1,6 @@
 // Course files and their journals read from disk for a selection.
 #include "core/base/file_steps.h"
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 #include "core/rounds/round_journal.h"
 #include "core/selections/course_reading.h"
 #include "core/selections/selection_statistics.h"
@@ -29,7 +29,7 @@ core::CourseState CourseWithRounds(const TempFolder& folder, const std::string& 
     const std::string path = folder.file(name);
     WriteBytes(path, ReadBytes(fixture));
     core::CourseState course = LoadCourse(path);
-    std::vector<core::TypedRound> typed;
+    std::vector<core::ScorecardRound> typed;
     for (int i = 0; i < rounds; ++i)
         typed.push_back(RoundOf(course, Day(2026, 4, 1 + i), i));
     if (rounds > 0) {
@@ -126,7 +126,8 @@ TEST(CourseReading, FilesThatDoNotReadAreNamedAndTheOthersKeepTheirOrder) {
 }
 
 // A save killed after the journal was replaced and before the course file was.
-void KillSaveBetweenTheTwoWrites(const core::CourseState& course, const core::TypedRound& round) {
+void KillSaveBetweenTheTwoWrites(const core::CourseState& course,
+                                 const core::ScorecardRound& round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -147,7 +148,7 @@ void KillSaveBetweenTheTwoWrites(const core::CourseState& course, const core::Ty
 TEST(CourseReading, AnInterruptedSaveIsReadAsTheJournalHasItWithoutWritingAnything) {
     TempFolder folder;
     const core::CourseState course = CourseWithRounds(folder, "links.crs", NewCoursePath(), 2);
-    const core::TypedRound third = RoundOf(course, Day(2026, 5, 1), 9);
+    const core::ScorecardRound third = RoundOf(course, Day(2026, 5, 1), 9);
     KillSaveBetweenTheTwoWrites(course, third);
     const std::string courseBytes = ReadBytes(course.CourseFileName);
     const std::string journalBytes = ReadBytes(core::RoundJournalPathFor(course.CourseFileName));

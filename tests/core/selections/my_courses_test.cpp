@@ -1,4 +1,4 @@
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 #include "core/selections/course_reading.h"
 #include "core/selections/my_courses.h"
 #include "file_fixtures.h"
@@ -24,7 +24,7 @@ std::string CourseWithRounds(const TempFolder& folder, const std::string& name, 
     const std::string path = folder.file(name);
     WriteBytes(path, ReadBytes(selection_fixtures::NewCoursePath()));
     core::CourseState course = LoadCourse(path);
-    std::vector<core::TypedRound> typed;
+    std::vector<core::ScorecardRound> typed;
     for (int i = 0; i < rounds; ++i)
         typed.push_back(RoundOf(course, Day(2026, 4, 1 + i), i));
     if (!typed.empty()) {

@@ -37,9 +37,9 @@ inline double Day(int year, int month, int day) {
 }
 
 // Par on every hole with two putts, then `extra` strokes on the holes given.
-inline core::TypedRound Round(const core::CourseState& course, double date,
-                              std::initializer_list<std::pair<int, int>> extra = {}) {
-    core::TypedRound r;
+inline core::ScorecardRound Round(const core::CourseState& course, double date,
+                                  std::initializer_list<std::pair<int, int>> extra = {}) {
+    core::ScorecardRound r;
     for (int h = 1; h <= core::HoleCount; ++h) {
         r.HoleScore[h] = course.HolePar[h];
         r.HolePutts[h] = 2;
@@ -52,8 +52,8 @@ inline core::TypedRound Round(const core::CourseState& course, double date,
 }
 
 // A round of 72 + `over` strokes, the extra strokes spread from hole 1 on.
-inline core::TypedRound RoundOf(const core::CourseState& course, double date, int over) {
-    core::TypedRound r = Round(course, date);
+inline core::ScorecardRound RoundOf(const core::CourseState& course, double date, int over) {
+    core::ScorecardRound r = Round(course, date);
     for (int stroke = 0; stroke < over; ++stroke)
         r.HoleScore[1 + stroke % core::HoleCount] += 1;
     return r;
@@ -61,8 +61,8 @@ inline core::TypedRound RoundOf(const core::CourseState& course, double date, in
 
 // The course file as saving these rounds one after another writes it.
 inline core::CourseState Saved(core::CourseState course,
-                               const std::vector<core::TypedRound>& rounds) {
-    for (const core::TypedRound& round : rounds)
+                               const std::vector<core::ScorecardRound>& rounds) {
+    for (const core::ScorecardRound& round : rounds)
         EXPECT_EQ(core::SaveRound(course, round, [](int) { return true; }).status,
                   core::SaveStatus::Saved);
     return course;
@@ -70,7 +70,7 @@ inline core::CourseState Saved(core::CourseState course,
 
 // A course whose history began with it: the file holds exactly these rounds.
 inline core::CourseRounds HistoryFromNew(const core::CourseState& fresh,
-                                         std::vector<core::TypedRound> rounds) {
+                                         std::vector<core::ScorecardRound> rounds) {
     core::CourseRounds course;
     course.course = Saved(fresh, rounds);
     course.rounds = std::move(rounds);

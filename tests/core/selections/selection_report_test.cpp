@@ -28,7 +28,7 @@ std::string ReportText(const std::vector<core::CourseRounds>& courses,
 }
 
 // Rounds saved out of date order into a course whose history began with it.
-std::vector<core::TypedRound> Season(const core::CourseState& course) {
+std::vector<core::ScorecardRound> Season(const core::CourseState& course) {
     return {RoundOf(course, Day(2026, 5, 2), 8), RoundOf(course, Day(2026, 4, 11), 14),
             RoundOf(course, Day(2026, 7, 19), 3), RoundOf(course, Day(2026, 6, 6), 11),
             RoundOf(course, Day(2026, 4, 30), 20)};
@@ -36,7 +36,7 @@ std::vector<core::TypedRound> Season(const core::CourseState& course) {
 
 TEST(SelectionReport, APeriodIsReportedAsIfOnlyItsRoundsHadBeenSavedAndSaysSoUnderTheHeading) {
     const core::CourseState fresh = LoadCourse(NewCoursePath());
-    const std::vector<core::TypedRound> season = Season(fresh);
+    const std::vector<core::ScorecardRound> season = Season(fresh);
     const std::vector<core::CourseRounds> courses = {HistoryFromNew(fresh, season)};
     const core::RoundFilter spring = core::RoundsIn({Day(2026, 4, 1), Day(2026, 5, 31)});
 

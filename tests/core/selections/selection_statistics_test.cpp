@@ -42,7 +42,7 @@ TEST(SelectionStatistics, TheDefaultIsTheCourseFileAsItIs) {
 }
 
 // Rounds saved out of date order into a course whose history began with it.
-std::vector<core::TypedRound> Season(const core::CourseState& course) {
+std::vector<core::ScorecardRound> Season(const core::CourseState& course) {
     return {RoundOf(course, Day(2026, 5, 2), 8), RoundOf(course, Day(2026, 4, 11), 14),
             RoundOf(course, Day(2026, 7, 19), 3), RoundOf(course, Day(2026, 6, 6), 11),
             RoundOf(course, Day(2026, 4, 30), 20)};
@@ -88,7 +88,7 @@ TEST(SelectionStatistics, EveryRoundOfACourseFoldsBackToItsFile) {
 
 TEST(SelectionStatistics, APeriodIsItsRoundsSavedIntoAFreshCopy) {
     const core::CourseState fresh = LoadCourse(selection_fixtures::NewCoursePath());
-    const std::vector<core::TypedRound> season = Season(fresh);
+    const std::vector<core::ScorecardRound> season = Season(fresh);
     const core::CourseRounds course = HistoryFromNew(fresh, season);
 
     // April 15 to June 30 holds rounds 1, 4 and 5 (80, 83 and 92), saved in that order.
@@ -212,7 +212,7 @@ TEST(SelectionStatistics, TheLastTwentyOfSeveralCoursesGoByDateNotByTheOrderSave
     const core::CourseState hill = LoadCourse(selection_fixtures::NewCoursePath());
     const core::CourseState downs =
         LoadCourse(std::string(TARNWICK_FIXTURES) + "/stats/no_rounds.crs");
-    std::vector<core::TypedRound> backwards;
+    std::vector<core::ScorecardRound> backwards;
     for (int i = 0; i < 25; ++i)
         backwards.push_back(RoundOf(hill, Day(2026, 6, 30) - i, i));
     const std::vector<core::CourseRounds> courses = {
@@ -270,7 +270,7 @@ TEST(SelectionStatistics, RoundsFromBeforeTheHistoryAreCountedAsLeftOut) {
 
 TEST(SelectionStatistics, ARoundWithoutAScoreOnEveryHoleIsNotFolded) {
     const core::CourseState fresh = LoadCourse(selection_fixtures::NewCoursePath());
-    core::TypedRound unfinished = RoundOf(fresh, Day(2026, 5, 3), 0);
+    core::ScorecardRound unfinished = RoundOf(fresh, Day(2026, 5, 3), 0);
     unfinished.HoleScore[12] = 0;
     const core::CourseRounds course{
         fresh,

@@ -16,8 +16,8 @@ using selection_fixtures::Round;
 
 // On Tarn Hill (par 72): a double bogey on hole 1 and a bogey on hole 12; three putts on
 // the par 3 third and on holes 9 (four) and 10, one on hole 5, a chip-in on hole 8.
-core::TypedRound Card(const core::CourseState& course) {
-    core::TypedRound r = Round(course, Day(2026, 5, 1), {{1, 2}, {12, 1}});
+core::ScorecardRound Card(const core::CourseState& course) {
+    core::ScorecardRound r = Round(course, Day(2026, 5, 1), {{1, 2}, {12, 1}});
     r.HolePutts[3] = 3;
     r.HolePutts[5] = 1;
     r.HolePutts[8] = 0;
@@ -30,8 +30,8 @@ core::TypedRound Card(const core::CourseState& course) {
 }
 
 // Holes 10 to 18 not played.
-core::TypedRound FrontNineOnly(const core::CourseState& course, double date) {
-    core::TypedRound r = Round(course, date);
+core::ScorecardRound FrontNineOnly(const core::CourseState& course, double date) {
+    core::ScorecardRound r = Round(course, date);
     for (int h = 10; h <= core::HoleCount; ++h)
         r.HoleScore[h] = r.HolePutts[h] = 0;
     return r;

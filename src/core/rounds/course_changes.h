@@ -25,21 +25,21 @@ FileResult OpenCourseFile(const std::string& path, CourseState& course, FileStam
 // A nine-hole round is only recorded in the journal: the course file stays byte for byte
 // as it was, and without a journal that describes it the round is refused. The ratings
 // of the nines, when given (asked with the first nine-hole round), are kept with it.
-ChangeResult SaveCourseWithRound(const CourseState& inMemory, const TypedRound& round,
+ChangeResult SaveCourseWithRound(const CourseState& inMemory, const ScorecardRound& round,
                                  const KnownFile& known, CourseState& saved,
                                  const std::optional<NineHoleRatings>& nineRatings = std::nullopt);
 
 // Folds the rounds into the course in order, as saving each would, and records them:
 // all or nothing. A round with a hole without a score, or more fairways than the course
 // has, is refused with its number (1 = the first).
-ChangeResult AddRounds(CourseState& course, const std::vector<TypedRound>& rounds);
+ChangeResult AddRounds(CourseState& course, const std::vector<ScorecardRound>& rounds);
 
 // Replaces round `index` (0 = the oldest), which must still be `expected`, and folds every
 // round again from the base.
-ChangeResult CorrectRound(CourseState& course, size_t index, const TypedRound& expected,
-                          const TypedRound& round);
+ChangeResult CorrectRound(CourseState& course, size_t index, const ScorecardRound& expected,
+                          const ScorecardRound& round);
 // Removes round `index`, which must still be `expected`, and folds the others again.
-ChangeResult RemoveRound(CourseState& course, size_t index, const TypedRound& expected);
+ChangeResult RemoveRound(CourseState& course, size_t index, const ScorecardRound& expected);
 
 // The number of journaled rounds to fold again when the course's pars or yardages differ
 // from those its file was written with; 0 when there is nothing to offer.

@@ -1,4 +1,4 @@
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 
 #include "core/entry/round_entry.h"
 #include "core/rounds/round_csv.h"
@@ -85,9 +85,9 @@ ChangeResult CommitJournalOnly(LockedPair& pair, const JournalContent& content) 
     return pair.commit(pair.reading().dataText, content);
 }
 
-bool OnlyNines(const std::vector<TypedRound>& rounds) {
+bool OnlyNines(const std::vector<ScorecardRound>& rounds) {
     return std::all_of(rounds.begin(), rounds.end(),
-                       [](const TypedRound& round) { return round.nineHoles(); });
+                       [](const ScorecardRound& round) { return round.nineHoles(); });
 }
 
 // Keeps the ratings of the nines in the journal's rows, in place of any kept before.
@@ -112,7 +112,7 @@ FileResult OpenJournaled(LockedPair& pair) {
 // Folds `rounds` again from the base, with the course itself as `course` has it, and
 // writes both files.
 ChangeResult ReplaceRounds(LockedPair& pair, const CourseState& course,
-                           const std::vector<TypedRound>& rounds, CourseState& saved) {
+                           const std::vector<ScorecardRound>& rounds, CourseState& saved) {
     RoundJournal journal = RoundJournalOf(pair.reading().journal);
     journal.rounds = rounds;
     CourseState rebuilt;
@@ -127,8 +127,8 @@ ChangeResult ReplaceRounds(LockedPair& pair, const CourseState& course,
 }
 
 // The round at `index` must still be the one the user chose.
-FileResult StillThere(const PairReading& pair, const std::vector<TypedRound>& rounds, size_t index,
-                      const TypedRound& expected) {
+FileResult StillThere(const PairReading& pair, const std::vector<ScorecardRound>& rounds,
+                      size_t index, const ScorecardRound& expected) {
     if (index < rounds.size() && rounds[index] == expected)
         return FileResult::success();
     return FileResult::failure("The rounds of " + pair.dataPath +
@@ -136,12 +136,12 @@ FileResult StillThere(const PairReading& pair, const std::vector<TypedRound>& ro
                                "was saved. The history shows them as they are now.");
 }
 
-ChangeResult ChangeOneRound(CourseState& course, size_t index, const TypedRound& expected,
-                            const std::optional<TypedRound>& replacement) {
+ChangeResult ChangeOneRound(CourseState& course, size_t index, const ScorecardRound& expected,
+                            const std::optional<ScorecardRound>& replacement) {
     LockedPair pair(course.CourseFileName, RoundJournalFormat());
     if (FileResult opened = OpenJournaled(pair); !opened)
         return Refused(opened);
-    std::vector<TypedRound> rounds = RoundJournalOf(pair.reading().journal).rounds;
+    std::vector<ScorecardRound> rounds = RoundJournalOf(pair.reading().journal).rounds;
     if (FileResult there = StillThere(pair.reading(), rounds, index, expected); !there)
         return Refused(there);
     if (replacement)
@@ -180,7 +180,7 @@ FileResult OpenCourseFile(const std::string& path, CourseState& course, FileStam
     return parsed;
 }
 
-ChangeResult SaveCourseWithRound(const CourseState& inMemory, const TypedRound& round,
+ChangeResult SaveCourseWithRound(const CourseState& inMemory, const ScorecardRound& round,
                                  const KnownFile& known, CourseState& saved,
                                  const std::optional<NineHoleRatings>& nineRatings) {
     LockedPair pair(inMemory.CourseFileName, RoundJournalFormat());
@@ -228,7 +228,7 @@ ChangeResult SaveCourseWithRound(const CourseState& inMemory, const TypedRound& 
     return result;
 }
 
-ChangeResult AddRounds(CourseState& course, const std::vector<TypedRound>& rounds) {
+ChangeResult AddRounds(CourseState& course, const std::vector<ScorecardRound>& rounds) {
     LockedPair pair(course.CourseFileName, RoundJournalFormat());
     if (FileResult opened = pair.open(); !opened)
         return Refused(opened);
@@ -260,12 +260,12 @@ ChangeResult AddRounds(CourseState& course, const std::vector<TypedRound>& round
     return result;
 }
 
-ChangeResult CorrectRound(CourseState& course, size_t index, const TypedRound& expected,
-                          const TypedRound& round) {
+ChangeResult CorrectRound(CourseState& course, size_t index, const ScorecardRound& expected,
+                          const ScorecardRound& round) {
     return ChangeOneRound(course, index, expected, round);
 }
 
-ChangeResult RemoveRound(CourseState& course, size_t index, const TypedRound& expected) {
+ChangeResult RemoveRound(CourseState& course, size_t index, const ScorecardRound& expected) {
     return ChangeOneRound(course, index, expected, std::nullopt);
 }
 

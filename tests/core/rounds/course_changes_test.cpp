@@ -3,7 +3,7 @@
 #include "core/base/file_steps.h"
 #include "core/files/course_edit.h"
 #include "core/files/course_file.h"
-#include "core/rounds/round_history.h"
+#include "core/rounds/course_changes.h"
 #include "core/rounds/round_journal.h"
 #include "file_fixtures.h"
 
@@ -40,9 +40,9 @@ core::CourseState OpenCopy(const TempFolder& folder, const std::string& fixture)
 }
 
 // Par on every hole with two putts, `extra` strokes added to hole `hole`.
-core::TypedRound Round(const core::CourseState& course, int year, int month, int day, int hole = 0,
-                       int extra = 0) {
-    core::TypedRound r;
+core::ScorecardRound Round(const core::CourseState& course, int year, int month, int day,
+                           int hole = 0, int extra = 0) {
+    core::ScorecardRound r;
     for (int h = 1; h <= core::HoleCount; ++h) {
         r.HoleScore[h] = course.HolePar[h] + (h == hole ? extra : 0);
         r.HolePutts[h] = 2;
@@ -57,43 +57,43 @@ core::TypedRound Round(const core::CourseState& course, int year, int month, int
 }
 
 // Saves as the score-entry window does: the round goes into the course file and journal.
-void SaveAsTyped(core::CourseState& course, const core::TypedRound& round) {
+void SaveAsTyped(core::CourseState& course, const core::ScorecardRound& round) {
     core::CourseState saved;
     core::ChangeResult written = core::SaveCourseWithRound(course, round, {}, saved);
     ASSERT_TRUE(written.ok) << written.error;
     course = saved;
 }
 
-core::CourseState Fold(core::CourseState course, const std::vector<core::TypedRound>& rounds) {
-    for (const core::TypedRound& round : rounds)
+core::CourseState Fold(core::CourseState course, const std::vector<core::ScorecardRound>& rounds) {
+    for (const core::ScorecardRound& round : rounds)
         EXPECT_EQ(core::SaveRound(course, round, ChipIn).status, core::SaveStatus::Saved);
     return course;
 }
 
 struct Season {
     const char* name;
-    std::function<std::vector<core::TypedRound>(const core::CourseState&)> rounds;
+    std::function<std::vector<core::ScorecardRound>(const core::CourseState&)> rounds;
     // Changes the list and the course the same way; the list is then the expectation.
-    std::function<core::FileResult(core::CourseState&, std::vector<core::TypedRound>&)> change;
+    std::function<core::FileResult(core::CourseState&, std::vector<core::ScorecardRound>&)> change;
 };
 
-std::vector<core::TypedRound> Rounds(const core::CourseState& c, int count) {
-    std::vector<core::TypedRound> rounds;
+std::vector<core::ScorecardRound> Rounds(const core::CourseState& c, int count) {
+    std::vector<core::ScorecardRound> rounds;
     for (int i = 0; i < count; ++i)
         rounds.push_back(Round(c, 1996, 5, 1 + i, 1 + i % 18, i % 4));
     return rounds;
 }
 
-core::FileResult Remove(core::CourseState& course, std::vector<core::TypedRound>& rounds,
+core::FileResult Remove(core::CourseState& course, std::vector<core::ScorecardRound>& rounds,
                         size_t index) {
-    const core::TypedRound removed = rounds[index];
+    const core::ScorecardRound removed = rounds[index];
     rounds.erase(rounds.begin() + static_cast<std::ptrdiff_t>(index));
     return core::RemoveRound(course, index, removed);
 }
 
-core::FileResult Correct(core::CourseState& course, std::vector<core::TypedRound>& rounds,
-                         size_t index, const core::TypedRound& round) {
-    const core::TypedRound old = rounds[index];
+core::FileResult Correct(core::CourseState& course, std::vector<core::ScorecardRound>& rounds,
+                         size_t index, const core::ScorecardRound& round) {
+    const core::ScorecardRound old = rounds[index];
     rounds[index] = round;
     return core::CorrectRound(course, index, old, round);
 }
@@ -117,7 +117,7 @@ const Season Seasons[] = {
     {"correction makes a new best score and keeps its place",
      [](const core::CourseState& c) { return Rounds(c, 5); },
      [](core::CourseState& c, auto& rounds) {
-         core::TypedRound better = rounds[1];
+         core::ScorecardRound better = rounds[1];
          for (int h = 1; h <= 6; ++h)
              better.HoleScore[h] -= 1;
          return Correct(c, rounds, 1, better);
@@ -132,7 +132,7 @@ const Season Seasons[] = {
          return rounds;
      },
      [](core::CourseState& c, auto& rounds) {
-         core::TypedRound later = rounds[0];
+         core::ScorecardRound later = rounds[0];
          later.EntryDate = core::DayNumberFromDate(1996, 6, 1);
          return Correct(c, rounds, 0, later);
      }},
@@ -150,8 +150,8 @@ TEST(RoundHistory, ChangesGiveTheFoldOfTheCorrectedRoundsByteForByte) {
             TempFolder folder;
             core::CourseState course = OpenCopy(folder, fixture);
             const core::CourseState base = course;
-            std::vector<core::TypedRound> rounds = season.rounds(course);
-            for (const core::TypedRound& round : rounds)
+            std::vector<core::ScorecardRound> rounds = season.rounds(course);
+            for (const core::ScorecardRound& round : rounds)
                 SaveAsTyped(course, round);
             ASSERT_EQ(course, Fold(base, rounds));
 
@@ -186,8 +186,8 @@ TEST(RoundHistory, CorrectedHoleDataIsFoldedIntoEveryJournaledRound) {
     TempFolder folder;
     core::CourseState course = OpenCopy(folder, "no_rounds.crs");
     const core::CourseState base = course;
-    std::vector<core::TypedRound> rounds = Rounds(course, 3);
-    for (const core::TypedRound& round : rounds)
+    std::vector<core::ScorecardRound> rounds = Rounds(course, 3);
+    for (const core::ScorecardRound& round : rounds)
         SaveAsTyped(course, round);
 
     // Hole 2 was entered as a par 4; it is a par 5 of 530 yards.
@@ -252,7 +252,7 @@ TEST(RoundHistory, ANewHistoryBeginsAfterAJournalIsSetAside) {
     SaveAsTyped(reopened, Round(course, 1996, 5, 2));
     history = core::LoadRoundHistory(course.CourseFileName);
     EXPECT_EQ(history.status, core::HistoryStatus::Matches);
-    EXPECT_EQ(history.journal.rounds, std::vector<core::TypedRound>{Round(course, 1996, 5, 2)});
+    EXPECT_EQ(history.journal.rounds, std::vector<core::ScorecardRound>{Round(course, 1996, 5, 2)});
     // A second one the same day gets a name of its own.
     WriteBytes(course.CourseFileName, ReadBytes(StatsFixture("four_rounds.crs")));
     std::string second;
@@ -340,7 +340,7 @@ void RunAndKill(const std::function<void()>& work, useconds_t delay) {
 
 // Saves `round` and dies between the two replacements: the journal holds the round, the
 // course file does not.
-void DieBetweenTheTwoWrites(const core::CourseState& course, const core::TypedRound& round) {
+void DieBetweenTheTwoWrites(const core::CourseState& course, const core::ScorecardRound& round) {
     RunAndKill(
         [&] {
             const std::string coursePath = course.CourseFileName;
@@ -379,9 +379,9 @@ TEST(RoundHistory, TheNextSaveFinishesAnInterruptedOneFirst) {
     TempFolder folder;
     core::CourseState course = OpenCopy(folder, "four_rounds.crs");
     const core::CourseState base = course;
-    const std::vector<core::TypedRound> rounds = {Round(course, 1996, 5, 1),
-                                                  Round(course, 1996, 5, 2, 5, 2),
-                                                  Round(course, 1996, 5, 3, 7, 1)};
+    const std::vector<core::ScorecardRound> rounds = {Round(course, 1996, 5, 1),
+                                                      Round(course, 1996, 5, 2, 5, 2),
+                                                      Round(course, 1996, 5, 3, 7, 1)};
     SaveAsTyped(course, rounds[0]);
     DieBetweenTheTwoWrites(course, rounds[1]);
     // A window still holds the course as it was before the interrupted save.
