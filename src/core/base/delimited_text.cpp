@@ -10,8 +10,12 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // The line that starts at `at`, without its end (LF, CR LF or CR); `at` moves past it.
+// Plain loops here and below: the search-for-any-of calls cost a library call per byte.
 std::string_view NextLine(std::string_view text, size_t& at) {
-    const size_t end = text.find_first_of("\r\n", at);
+    const auto lineEnd = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(),
+                                      [](char c) { return c == '\r' || c == '\n'; });
+    const size_t end = lineEnd == text.end() ? std::string_view::npos
+                                             : static_cast<size_t>(lineEnd - text.begin());
     std::string_view line = text.substr(at, end == std::string_view::npos ? end : end - at);
     if (end == std::string_view::npos)
         at = text.size();
@@ -22,19 +26,22 @@ std::string_view NextLine(std::string_view text, size_t& at) {
     return line;
 }
 
-std::string_view Trimmed(std::string_view field, std::string_view blanks) {
-    const size_t first = field.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return field.substr(first, field.find_last_not_of(blanks) - first + 1);
+// A carriage return left by a line split at LF alone counts as a blank; so does a tab,
+// unless it is the separator.
+bool IsBlank(char c, char separator) {
+    return c == ' ' || c == '\r' || (c == '\t' && separator != '\t');
+}
+
+std::string_view Trimmed(std::string_view field, char separator) {
+    while (!field.empty() && IsBlank(field.front(), separator))
+        field.remove_prefix(1);
+    while (!field.empty() && IsBlank(field.back(), separator))
+        field.remove_suffix(1);
+    return field;
 }
 
 bool AllEmpty(const std::vector<std::string_view>& fields) {
     return std::all_of(fields.begin(), fields.end(), [](std::string_view f) { return f.empty(); });
-}
-
-bool IsDigits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 int DigitsValue(std::string_view digits) {
@@ -46,18 +53,24 @@ int DigitsValue(std::string_view digits) {
 
 } // namespace
 
+bool IsDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::vector<std::string_view> SplitFields(std::string_view line, char separator) {
-    // A carriage return left by a line split at LF alone counts as a blank.
-    const std::string_view blanks = separator == '\t' ? " \r" : " \t\r";
     std::vector<std::string_view> fields;
+    fields.reserve(static_cast<size_t>(std::count(line.begin(), line.end(), separator)) + 1);
+    // One pass over the characters: fields are short, so a library search per field
+    // costs more than it saves.
     size_t start = 0;
-    while (true) {
-        const size_t end = line.find(separator, start);
-        fields.push_back(Trimmed(line.substr(start, end - start), blanks));
-        if (end == std::string_view::npos)
-            return fields;
-        start = end + 1;
+    for (size_t at = 0; at <= line.size(); ++at) {
+        if (at == line.size() || line[at] == separator) {
+            fields.push_back(Trimmed(line.substr(start, at - start), separator));
+            start = at + 1;
+        }
     }
+    return fields;
 }
 
 DelimitedTable::DelimitedTable(std::string_view header, char separator)

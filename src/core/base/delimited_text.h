@@ -20,6 +20,9 @@ namespace core {
 // Splits a line at every separator, dropping the blanks around each field.
 std::vector<std::string_view> SplitFields(std::string_view line, char separator = ',');
 
+// One or more of the digits 0-9 and nothing else.
+bool IsDigits(std::string_view text);
+
 // A field refused: its 1-based column and why. Column 0 speaks of the whole line.
 struct FieldError {
     int column = 0;

@@ -1,5 +1,7 @@
 #include "core/base/journal_format.h"
 
+#include "core/base/delimited_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cinttypes>
@@ -102,8 +104,7 @@ bool IsJournalDigest(std::string_view text) {
 }
 
 bool ReadBoundedCount(std::string_view text, size_t digits, size_t& value) {
-    if (text.empty() || text.size() > digits ||
-        text.find_first_not_of("0123456789") != std::string_view::npos)
+    if (text.size() > digits || !IsDigits(text))
         return false;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
@@ -131,7 +132,7 @@ std::string EncodeJournal(const JournalFormat& format, const JournalContent& con
 
 FileResult DecodeJournal(const JournalFormat& format, std::string_view text,
                          const std::string& fileName, const std::string& dataText,
-                         JournalContent& content) {
+                         JournalContent& content, const JournalRowReader& readRow) {
     JournalReader reader(text);
     std::string_view title;
     if (!reader.line(title) || title.substr(0, format.title.size()) != format.title ||
@@ -166,7 +167,7 @@ FileResult DecodeJournal(const JournalFormat& format, std::string_view text,
         if (!reader.line(row) || reader.position() > bodySize)
             return Damaged(fileName, "it ends after " + std::to_string(i) + " of " +
                                          std::to_string(count) + " rounds");
-        if (std::string problem = format.rowProblem(row); !problem.empty())
+        if (std::string problem = readRow ? readRow(row) : format.rowProblem(row); !problem.empty())
             return Damaged(fileName, "round " + std::to_string(i + 1) + ", " + problem);
         read.rows.emplace_back(row);
     }

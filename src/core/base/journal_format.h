@@ -3,6 +3,7 @@
 #include "core/base/file_result.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,11 +68,17 @@ bool IsJournalDigest(std::string_view text);
 // The text of a journal; `content.file` must be known.
 std::string EncodeJournal(const JournalFormat& format, const JournalContent& content);
 
+// Reads one row of a journal in place of the format's `rowProblem`: why it is not a round
+// of its kind, empty when it is one. A reader that keeps what it read spares its caller
+// reading every row a second time.
+using JournalRowReader = std::function<std::string(std::string_view row)>;
+
 // Reads a journal of this or an earlier version; never throws. On failure `content` is
-// untouched and the message says why, naming `fileName`.
+// untouched and the message says why, naming `fileName`. `readRow`, when given, is asked
+// of every row of a journal of this version.
 FileResult DecodeJournal(const JournalFormat& format, std::string_view text,
                          const std::string& fileName, const std::string& dataText,
-                         JournalContent& content);
+                         JournalContent& content, const JournalRowReader& readRow = {});
 
 // A whole number of at most `digits` digits and nothing else.
 bool ReadBoundedCount(std::string_view text, size_t digits, size_t& value);

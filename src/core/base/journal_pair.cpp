@@ -111,7 +111,8 @@ std::string JournalPathFor(const std::string& dataPath, const JournalFormat& for
     return Resolved(dataPath) + std::string(format.suffix);
 }
 
-PairReading ReadPair(const std::string& dataPath, const JournalFormat& format) {
+PairReading ReadPair(const std::string& dataPath, const JournalFormat& format,
+                     const JournalRowReader& readRow) {
     PairReading pair;
     pair.dataPath = dataPath;
     pair.journalPath = JournalPathFor(dataPath, format);
@@ -136,7 +137,7 @@ PairReading ReadPair(const std::string& dataPath, const JournalFormat& format) {
         return pair;
     }
     if (FileResult decoded =
-            DecodeJournal(format, pair.journalText, readFrom, pair.dataText, pair.journal);
+            DecodeJournal(format, pair.journalText, readFrom, pair.dataText, pair.journal, readRow);
         !decoded) {
         pair.status = JournalStatus::Unreadable;
         pair.problem = decoded.error;

@@ -52,8 +52,10 @@ struct PairReading {
     }
 };
 
-// Reads the pair once, without its lock and without writing.
-PairReading ReadPair(const std::string& dataPath, const JournalFormat& format);
+// Reads the pair once, without its lock and without writing; `readRow` as DecodeJournal
+// takes it.
+PairReading ReadPair(const std::string& dataPath, const JournalFormat& format,
+                     const JournalRowReader& readRow = {});
 
 // Reads the pair under its lock, and finishes an unfinished change when the folder lets
 // it: what opening a data file, listing its history or exporting its rounds reads.

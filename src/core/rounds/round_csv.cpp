@@ -32,10 +32,6 @@ std::string NumberText(float value) {
     return error == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
-bool IsDigits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 // Plain decimal: digits, optionally a point and more digits; no sign, no exponent.
 bool IsPlainDecimal(std::string_view text) {
     size_t point = text.find('.');
@@ -59,7 +55,9 @@ bool ReadWhole(std::string_view text, int lowest, int highest, int& value, std::
         problem = OutOfRange(text, lowest, highest);
         return false;
     }
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    value = 0;
+    for (char digit : text)
+        value = value * 10 + (digit - '0');
     if (value < lowest || value > highest) {
         problem = OutOfRange(text, lowest, highest);
         return false;

@@ -37,16 +37,25 @@ bool ReadsAsCourseFile(const std::string& text) {
     return ParseCourseFile(text, "", course).ok;
 }
 
-std::string RoundRowProblem(std::string_view row) {
+// Adds a row of a journal to `journal`: the ratings of the nines or a round. Says why the
+// row is neither; empty when it is one.
+std::string ReadRoundRow(std::string_view row, RoundJournal& journal) {
     if (IsNineRatingsRow(row)) {
         std::string problem;
-        ParseNineRatingsRow(row, &problem);
+        if (std::optional<NineHoleRatings> ratings = ParseNineRatingsRow(row, &problem))
+            journal.nineRatings = ratings;
         return problem;
     }
     auto parsed = ParseRoundCsvRow(row);
-    if (const std::string* problem = std::get_if<std::string>(&parsed))
-        return *problem;
+    if (std::string* problem = std::get_if<std::string>(&parsed))
+        return std::move(*problem);
+    journal.rounds.push_back(std::get<ScorecardRound>(parsed));
     return {};
+}
+
+std::string RoundRowProblem(std::string_view row) {
+    RoundJournal unused;
+    return ReadRoundRow(row, unused);
 }
 
 // An earlier journal named its course file by digest only. When that file is still the
@@ -135,15 +144,8 @@ RoundJournal RoundJournalOf(const JournalContent& content) {
     RoundJournal journal;
     ParseCourseFile(content.base, "", journal.base);
     journal.rounds.reserve(content.rows.size());
-    for (const std::string& row : content.rows) {
-        if (IsNineRatingsRow(row)) {
-            journal.nineRatings = ParseNineRatingsRow(row, nullptr);
-            continue;
-        }
-        auto parsed = ParseRoundCsvRow(row);
-        if (const ScorecardRound* round = std::get_if<ScorecardRound>(&parsed))
-            journal.rounds.push_back(*round);
-    }
+    for (const std::string& row : content.rows)
+        ReadRoundRow(row, journal);
     return journal;
 }
 
@@ -202,7 +204,9 @@ int RoundHistory::earlierRounds() const {
     return 0;
 }
 
-RoundHistory RoundHistoryOf(const PairReading& pair) {
+namespace {
+
+RoundHistory HistoryWithoutJournal(const PairReading& pair) {
     RoundHistory history;
     history.status = pair.status;
     history.coursePath = pair.dataPath;
@@ -212,10 +216,33 @@ RoundHistory RoundHistoryOf(const PairReading& pair) {
     history.problem = pair.problem;
     history.courseRead = pair.dataRead;
     history.journalFound = pair.journalFound;
+    return history;
+}
+
+} // namespace
+
+RoundHistory RoundHistoryOf(const PairReading& pair) {
+    RoundHistory history = HistoryWithoutJournal(pair);
     // A journal that does not describe its file is used for nothing: its rounds may be
     // another course's.
     if (pair.journalUsable())
         history.journal = RoundJournalOf(pair.journal);
+    return history;
+}
+
+RoundHistory ReadRoundHistory(const std::string& coursePath) {
+    RoundJournal read;
+    size_t rowsRead = 0;
+    const PairReading pair = ReadPair(coursePath, RoundJournalFormat(), [&](std::string_view row) {
+        ++rowsRead;
+        return ReadRoundRow(row, read);
+    });
+    // A journal of the earliest version checks its rows itself, unseen here.
+    if (!pair.journalUsable() || rowsRead != pair.journal.rows.size())
+        return RoundHistoryOf(pair);
+    RoundHistory history = HistoryWithoutJournal(pair);
+    ParseCourseFile(pair.journal.base, "", read.base);
+    history.journal = std::move(read);
     return history;
 }
 

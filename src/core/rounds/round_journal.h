@@ -75,6 +75,10 @@ struct RoundHistory {
 
 RoundHistory RoundHistoryOf(const PairReading& pair);
 
+// The history as it is on disk, without the lock and without writing: what a selection
+// of rounds reads, even in a folder it cannot write. Every row is read once.
+RoundHistory ReadRoundHistory(const std::string& coursePath);
+
 // The history as it is on disk, a change a crash left half done finished first.
 RoundHistory LoadRoundHistory(const std::string& coursePath);
 

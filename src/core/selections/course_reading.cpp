@@ -18,7 +18,7 @@ CourseReading ReadCourseRounds(const std::string& path) {
     CourseReading reading;
     // Without the lock and without finishing an interrupted change: a selection only
     // reads, even in a folder it cannot write.
-    const RoundHistory history = RoundHistoryOf(ReadPair(path, RoundJournalFormat()));
+    const RoundHistory history = ReadRoundHistory(path);
     if (!history.courseRead) {
         reading.missing = true;
         reading.problem = history.problem.empty() ? "The file cannot be read." : history.problem;

@@ -1,6 +1,7 @@
 // Course files and their journals read from disk for a selection.
 #include "core/base/file_steps.h"
 #include "core/rounds/course_changes.h"
+#include "core/rounds/nine_ratings.h"
 #include "core/rounds/round_journal.h"
 #include "core/selections/course_reading.h"
 #include "core/selections/selection_statistics.h"
@@ -166,6 +167,67 @@ TEST(CourseReading, AnInterruptedSaveIsReadAsTheJournalHasItWithoutWritingAnythi
     EXPECT_EQ(reading.rounds.rounds.back(), third);
     EXPECT_EQ(ReadBytes(course.CourseFileName), courseBytes);
     EXPECT_EQ(ReadBytes(core::RoundJournalPathFor(course.CourseFileName)), journalBytes);
+}
+
+// Reading a pair for a selection reads each round once; it must give exactly what reading
+// the pair and then its rounds gives, whatever state the journal is in.
+TEST(CourseReading, ReadingEachRowOnceGivesWhatReadingThePairThenItsRoundsGives) {
+    using Edit = std::function<void(core::JournalContent&)>;
+    struct Case {
+        const char* name;
+        std::string course;  // a fixture course, or empty for a new course with rounds
+        std::string journal; // its journal fixture
+        Edit edit;           // applied to the journal of the new course, then written back
+        core::JournalStatus status;
+        bool nineRatings = false;
+    };
+    const Edit none = [](core::JournalContent&) {};
+    const std::string journals = std::string(TARNWICK_FIXTURES) + "/journals/";
+    const std::vector<Case> cases = {
+        {"first version", journals + "v1_course.crs", journals + "v1_course.crs.rounds", none,
+         core::JournalStatus::Matches},
+        {"second version", journals + "v2_course.crs", journals + "v2_course.crs.rounds", none,
+         core::JournalStatus::Matches},
+        {"this version", "", "", none, core::JournalStatus::Matches},
+        {"ratings of the nines", "", "",
+         [](core::JournalContent& content) {
+             core::NineHoleRatings ratings;
+             ratings.front = {35.4f, 121};
+             ratings.back = {36.1f, 125};
+             content.rows.insert(content.rows.begin(), core::NineRatingsRow(ratings));
+         },
+         core::JournalStatus::Matches, true},
+        {"a row that is no round, under a good digest", "", "",
+         [](core::JournalContent& content) { content.rows[1] = "2026-04-02,garbage"; },
+         core::JournalStatus::Unreadable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        std::string path = folder.file("links.crs");
+        if (c.course.empty()) {
+            path = CourseWithRounds(folder, "links.crs", NewCoursePath(), 3).CourseFileName;
+            const std::string journalPath = core::RoundJournalPathFor(path);
+            core::JournalContent content;
+            ASSERT_TRUE(core::DecodeJournal(core::RoundJournalFormat(), ReadBytes(journalPath),
+                                            journalPath, ReadBytes(path), content)
+                            .ok);
+            c.edit(content);
+            WriteBytes(journalPath, core::EncodeJournal(core::RoundJournalFormat(), content));
+        } else {
+            WriteBytes(path, ReadBytes(c.course));
+            WriteBytes(core::RoundJournalPathFor(path), ReadBytes(c.journal));
+        }
+        const core::RoundHistory expected =
+            core::RoundHistoryOf(core::ReadPair(path, core::RoundJournalFormat()));
+        const core::RoundHistory read = core::ReadRoundHistory(path);
+        EXPECT_EQ(read.status, c.status) << read.problem;
+        EXPECT_EQ(read.status, expected.status);
+        EXPECT_EQ(read.problem, expected.problem);
+        EXPECT_EQ(read.journal, expected.journal);
+        EXPECT_EQ(read.journal.rounds.empty(), c.status != core::JournalStatus::Matches);
+        EXPECT_EQ(read.journal.nineRatings.has_value(), c.nineRatings);
+    }
 }
 
 } // namespace
