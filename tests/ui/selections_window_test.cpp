@@ -52,13 +52,14 @@ core::ScorecardRound RoundOf(const core::CourseState& course, double date, int o
 class Courses {
 public:
     std::string add(const QString& name, const char* tee, const std::vector<int>& overPar,
-                    const std::vector<double>& dates) {
+                    const std::vector<double>& dates, int fairways = 14) {
         const std::string path = dir_.filePath(name).toStdString();
         core::CourseState course;
         if (!core::LoadCourseFile(testing_support::FixturePath("new_course.crs").toStdString(),
                                   course))
             return path;
         course.TeeName = tee;
+        course.FairwaysPerRound = fairways;
         course.CourseFileName = path;
         core::WriteNewCourseFile(course);
         std::vector<core::ScorecardRound> rounds;
@@ -89,6 +90,26 @@ QString ModalCaption(QAction* action) {
     look.start(0);
     action->trigger();
     return caption;
+}
+
+// The texts of the labels of the modal window the action opens, once its button is
+// clicked (then closed).
+QStringList ModalLabels(QAction* action, const QString& button) {
+    QStringList texts;
+    QTimer look;
+    look.setSingleShot(true);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (auto* command = modal->findChild<QAbstractButton*>(button))
+                command->click();
+            for (const QLabel* label : modal->findChildren<QLabel*>())
+                texts << label->text();
+            modal->close();
+        }
+    });
+    look.start(0);
+    action->trigger();
+    return texts;
 }
 
 QString Cell(const QTableWidget& table, int row, int column) {
@@ -136,6 +157,25 @@ private slots:
         main.showOpenFiles();
         QVERIFY(main.findChild<QLabel*>("SelectionSummary")->isHidden());
         QCOMPARE(ModalCaption(main.action("Bar_stats")), QString("Form11: Bar Charts"));
+    }
+
+    // The share of fairways hit is taken over each course's own fairways, as in the reports.
+    void viewStatsSharesFairwaysOverEachCoursesOwn() {
+        Courses courses;
+        const std::string white = courses.add("white.crs", "White", {2}, {Day(5, 1)}, 14);
+        const std::string gold = courses.add("gold.crs", "Gold", {3}, {Day(5, 2)}, 18);
+        FakePlatform fake;
+        core::AppState state;
+        ui::MainWindow main(state, fake.platform);
+        main.startUp();
+        QVERIFY(main.openCourseFile(QString::fromStdString(white), true));
+        core::ChooseSelection(state.selection, {white, gold}, core::AllRounds(), white);
+        main.showOpenFiles();
+
+        // Seven fairways in each round, of 14 + 18.
+        const QStringList labels = ModalLabels(main.action("Gen_stats"), "Command2");
+        QVERIFY2(labels.contains("Fairways in Regulation"), qPrintable(labels.join('|')));
+        QVERIFY2(labels.contains("43.8%"), qPrintable(labels.join('|')));
     }
 
     void holeByHoleCommandsRefuseTwoCourses() {

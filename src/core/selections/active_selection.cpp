@@ -51,6 +51,12 @@ const CourseState& ShownCourse(const ActiveSelection& selection, const CourseSta
     return selection.isDefault() ? openCourse : selection.statistics.figures.state;
 }
 
+std::optional<ReportSelection> ShownSelection(const ActiveSelection& selection) {
+    if (selection.isDefault())
+        return std::nullopt;
+    return ReportSelection{selection.line, SelectionFairwaysHitPercent(selection.statistics)};
+}
+
 std::string SelectionCaption(const ActiveSelection& selection, const std::string& caption) {
     if (selection.isDefault())
         return caption;

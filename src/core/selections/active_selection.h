@@ -3,7 +3,9 @@
 #include "core/files/course_state.h"
 #include "core/selections/round_selection.h"
 #include "core/selections/selection_statistics.h"
+#include "core/stats/statistics_reports.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,10 @@ std::vector<CourseRounds> SelectedCourses(const ActiveSelection& selection,
 // The course figures the statistics windows show: the open course for the default, else
 // the selection's figures.
 const CourseState& ShownCourse(const ActiveSelection& selection, const CourseState& openCourse);
+
+// What the windows show beside the figures of a selection other than the default: its
+// line and its own share of fairways hit.
+std::optional<ReportSelection> ShownSelection(const ActiveSelection& selection);
 
 // "<caption> - <selection line>"; the caption alone for the default.
 std::string SelectionCaption(const ActiveSelection& selection, const std::string& caption);

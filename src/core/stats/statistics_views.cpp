@@ -21,7 +21,7 @@ constexpr ClassRow ClassRows[] = {
     {"Long Par 5's (571 and up)", LongPar5},
 };
 
-void FillGeneral1(const CourseState& c, StatisticsTable& t) {
+void FillGeneral1(const CourseState& c, const ReportSelection* selection, StatisticsTable& t) {
     const float games = c.GamesRecorded;
     t[0] = {"Number of Rounds Played", SignedText(games), ""};
     t[1] = {"Best Score for 18 Holes", SignedText(c.BestRound), ""};
@@ -50,7 +50,8 @@ void FillGeneral1(const CourseState& c, StatisticsTable& t) {
     t[12] = {"Stroke Average 18 Holes",
              FormatNumber(Ratio(static_cast<float>(c.RoundStrokesTotal), games), "#00.00"), ""};
     std::string fairways;
-    if (std::optional<float> share = FairwaysHitPercent(c))
+    if (std::optional<float> share =
+            selection ? selection->fairwaysHitPercent : FairwaysHitPercent(c))
         fairways = FormatNumber(*share, "#00.0\\%");
     t[13] = {"Fairways in Regulation", FormatNumber(c.FairwaysHitTotal, "###0"), fairways};
 }
@@ -144,11 +145,12 @@ void FillAroundTheGreen(const CourseState& c, StatisticsTable& t) {
 
 } // namespace
 
-StatisticsTable ComputeStatisticsView(const CourseState& course, StatisticsView view) {
+StatisticsTable ComputeStatisticsView(const CourseState& course, StatisticsView view,
+                                      const ReportSelection* selection) {
     StatisticsTable table{};
     switch (view) {
     case StatisticsView::General1:
-        FillGeneral1(course, table);
+        FillGeneral1(course, selection, table);
         break;
     case StatisticsView::General2:
         FillGeneral2(course, table);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/files/course_state.h"
+#include "core/stats/statistics_reports.h"
 
 #include <array>
 #include <string>
@@ -22,8 +23,11 @@ constexpr int StatisticsRowCount = 15;
 using StatisticsTable = std::array<StatisticsRow, StatisticsRowCount>;
 
 // Every cell of one view; cells a view does not use are empty, and so are figures
-// whose divisor is 0. Expects GamesRecorded > 0.
-StatisticsTable ComputeStatisticsView(const CourseState& course, StatisticsView view);
+// whose divisor is 0. Expects GamesRecorded > 0. A selection of rounds shown in place of
+// the course gives its own share of fairways hit: its courses may have different numbers
+// of fairways.
+StatisticsTable ComputeStatisticsView(const CourseState& course, StatisticsView view,
+                                      const ReportSelection* selection = nullptr);
 
 // "Golf Statistics for <player> from the <tee> tees".
 std::string StatisticsCaption(const CourseState& course);

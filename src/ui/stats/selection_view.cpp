@@ -9,6 +9,12 @@ const core::CourseState& ShownCourse(const AppContext& context) {
     return core::ShownCourse(context.state.selection, context.state.course);
 }
 
+core::StatisticsTable ShownStatisticsView(const AppContext& context, core::StatisticsView view) {
+    const std::optional<core::ReportSelection> shown =
+        core::ShownSelection(context.state.selection);
+    return core::ComputeStatisticsView(ShownCourse(context), view, shown ? &*shown : nullptr);
+}
+
 QString SelectionTitle(const AppContext& context, const QString& caption) {
     return ToQString(core::SelectionCaption(context.state.selection, ToCore(caption)));
 }

@@ -2,6 +2,7 @@
 
 #include "core/files/course_state.h"
 #include "core/selections/selection_statistics.h"
+#include "core/stats/statistics_views.h"
 #include "ui/app/app_context.h"
 
 #include <QString>
@@ -13,6 +14,8 @@ namespace ui {
 
 // The figures to show: the open course for the default selection.
 const core::CourseState& ShownCourse(const AppContext& context);
+// One view of the statistics window, of what ShownCourse shows.
+core::StatisticsTable ShownStatisticsView(const AppContext& context, core::StatisticsView view);
 
 // The caption with the selection named after it; the caption alone for the default.
 QString SelectionTitle(const AppContext& context, const QString& caption);

@@ -30,11 +30,11 @@ constexpr core::StatisticsView Views[] = {
     core::StatisticsView::General1, core::StatisticsView::General2, core::StatisticsView::Averages,
     core::StatisticsView::AroundTheGreen};
 
-// The widest text of each column over every view of the course.
-std::array<int, 3> WidestColumns(const core::CourseState& course, const QFontMetrics& metrics) {
+// The widest text of each column over every view shown.
+std::array<int, 3> WidestColumns(const AppContext& context, const QFontMetrics& metrics) {
     std::array<int, 3> widest{};
     for (core::StatisticsView view : Views) {
-        core::StatisticsTable table = core::ComputeStatisticsView(course, view);
+        core::StatisticsTable table = ShownStatisticsView(context, view);
         for (const auto& row : table) {
             widest[0] = std::max(widest[0], metrics.horizontalAdvance(ToQString(row.title)));
             widest[1] = std::max(widest[1], metrics.horizontalAdvance(ToQString(row.value)));
@@ -111,7 +111,7 @@ QFrame* StatisticsWindow::buildTable() {
         cells->addWidget(values_[row], row, 1);
         cells->addWidget(percentages_[row], row, 2);
     }
-    std::array<int, 3> widest = WidestColumns(ShownCourse(context_), fontMetrics());
+    std::array<int, 3> widest = WidestColumns(context_, fontMetrics());
     const int gap = fontMetrics().averageCharWidth() * 2;
     cells->setColumnMinimumWidth(0, std::max(widest[0], fontMetrics().averageCharWidth() * 30));
     cells->setColumnMinimumWidth(1,
@@ -149,7 +149,7 @@ QHBoxLayout* StatisticsWindow::buildCommands() {
 }
 
 void StatisticsWindow::showView(core::StatisticsView view) {
-    core::StatisticsTable table = core::ComputeStatisticsView(ShownCourse(context_), view);
+    core::StatisticsTable table = ShownStatisticsView(context_, view);
     for (int row = 0; row < core::StatisticsRowCount; ++row) {
         titles_[row]->setText(ToQString(table[row].title));
         values_[row]->setText(ToQString(table[row].value));
