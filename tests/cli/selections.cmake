@@ -54,7 +54,7 @@ endforeach()
 # The report of both courses: the selection named under the heading lines.
 run_tarnwick(--report general ${downs} ${hill})
 if(NOT rc EQUAL 0 OR NOT err STREQUAL earlier OR
-   NOT out MATCHES "\n         From April 20, 1996 to June 01, 1996\n         Tarnwick Downs, White \\+ Tarn Hill Golf Club, White - Apr 20, 1996 to Jun 01, 1996 - 6 rounds\n" OR
+   NOT out MATCHES "\n         From April 20, 1996 to June 01, 1996\n         Tarnwick Downs, White \\+ Tarn Hill Golf Club, White -\n         Apr 20, 1996 to Jun 01, 1996 - 6 rounds\n" OR
    NOT out MATCHES "Number of Rounds Played: +6\n")
   message(FATAL_ERROR "report of two courses: status ${rc}, output:\n${out}\nerror:\n${err}")
 endif()

@@ -72,6 +72,30 @@ PrintDocument& PrintDocument::line(int column, std::string_view content) {
     return endLine();
 }
 
+PrintDocument& PrintDocument::wrappedLines(int column, std::string_view content) {
+    const size_t width = static_cast<size_t>(std::max(1, LastColumn - column + 1));
+    while (content.size() > width) {
+        // After a dash that fits, the parts of a line such as a selection's stay whole.
+        size_t blank = content.rfind(" - ", width - 2);
+        if (blank != std::string_view::npos && blank > 0)
+            blank += 2;
+        else
+            blank = content.rfind(' ', width);
+        if (blank == std::string_view::npos || blank == 0)
+            blank = std::min(content.find(' ', width), content.size());
+        std::string_view piece = content.substr(0, blank);
+        while (piece.ends_with(' '))
+            piece.remove_suffix(1);
+        line(column, piece);
+        content.remove_prefix(blank);
+        while (content.starts_with(' '))
+            content.remove_prefix(1);
+    }
+    if (!content.empty())
+        line(column, content);
+    return *this;
+}
+
 PrintDocument& PrintDocument::emptyLines(int count) {
     for (int i = 0; i < count; ++i)
         endLine();

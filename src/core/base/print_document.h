@@ -38,6 +38,12 @@ public:
     PrintDocument& endLine();
     // A whole line: text at a column, then the line break.
     PrintDocument& line(int column, std::string_view text);
+    // The last column a page holds at the printer's own size (A4 or Letter, with margins).
+    static constexpr int LastColumn = 80;
+    // Text at a column, broken over as many lines as it needs to end by LastColumn: after
+    // the last " - " that fits, else at the last blank; a word longer than a line stands
+    // alone on its line.
+    PrintDocument& wrappedLines(int column, std::string_view text);
     PrintDocument& emptyLines(int count);
     PrintDocument& bold(bool on);
     PrintDocument& fontSize(int size);

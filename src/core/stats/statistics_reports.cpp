@@ -21,9 +21,12 @@ std::string Period(const CourseState& c, std::string_view from) {
     return std::string(from) + ReportDate(c.FirstDate.dayNumber) + " to " + ReportDate(c.LastDate);
 }
 
-void Identity(PrintDocument& doc, const CourseState& c) {
+void Identity(PrintDocument& doc, const CourseState& c, const ReportSelection* selection) {
     doc.line(LeftColumn, "Statistics for: " + c.PlayerName);
-    doc.line(LeftColumn, "Course: " + c.CourseName);
+    if (selection) // the names of several courses may not fit on one line
+        doc.wrappedLines(LeftColumn, "Course: " + c.CourseName);
+    else
+        doc.line(LeftColumn, "Course: " + c.CourseName);
     doc.line(LeftColumn, "Tee: " + c.TeeName);
     doc.emptyLines(1);
 }
@@ -31,10 +34,10 @@ void Identity(PrintDocument& doc, const CourseState& c) {
 // The identity, the period and, for a selection, the line that names it.
 void Heading(PrintDocument& doc, const CourseState& c, std::string_view from,
              const ReportSelection* selection) {
-    Identity(doc, c);
+    Identity(doc, c, selection);
     doc.line(LeftColumn, Period(c, from));
     if (selection)
-        doc.line(LeftColumn, selection->line);
+        doc.wrappedLines(LeftColumn, selection->line);
 }
 
 std::string HoleName(int hole) {

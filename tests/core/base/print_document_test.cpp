@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(PrintDocument, PlacesTextAtColumnsAndZones) {
@@ -28,6 +31,54 @@ TEST(PrintDocument, ATabBehindThePositionGoesToTheNextLine) {
     doc.tab(1).text("0123456789").tab(5).text("x");
     doc.end();
     EXPECT_EQ(doc.plainText(), "0123456789\n    x\n");
+}
+
+TEST(PrintDocument, WrapsALongTextAtBlanksToEndByTheLastColumn) {
+    const std::string word(20, 'w');
+    const std::string giant(75, 'g');
+    const std::string part(30, 'p');
+    struct Case {
+        const char* name;
+        int column;
+        std::string text;
+        std::vector<std::string> lines; // as printed, from column 1
+        bool fits = true;               // every line ends by the last column
+    };
+    const std::vector<Case> cases = {
+        {"short", 10, "a b", {"         a b"}},
+        {"ends exactly at the last column", 1, std::string(80, 'x'), {std::string(80, 'x')}},
+        {"broken at the last blank that fits",
+         11,
+         word + " " + word + " " + word + " " + word,
+         {std::string(10, ' ') + word + " " + word + " " + word, std::string(10, ' ') + word}},
+        {"after the last dash that fits",
+         10,
+         part + " - " + part + " - " + part + " - two",
+         {"         " + part + " - " + part + " -", "         " + part + " - two"}},
+        {"blanks between the lines are dropped",
+         71,
+         "abcd    efgh",
+         {std::string(70, ' ') + "abcd", std::string(70, ' ') + "efgh"}},
+        {"a word too long stands alone",
+         10,
+         "a " + giant + " b",
+         {"         a", "         " + giant, "         b"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::PrintDocument doc;
+        doc.wrappedLines(c.column, c.text);
+        doc.end();
+        std::string expected;
+        for (const std::string& line : c.lines) {
+            if (c.fits) {
+                EXPECT_LE(line.size(), static_cast<size_t>(core::PrintDocument::LastColumn));
+            }
+            expected += line + "\n";
+        }
+        EXPECT_EQ(doc.plainText(), expected);
+    }
 }
 
 TEST(PrintDocument, KeepsBoldAndSizePerSpan) {

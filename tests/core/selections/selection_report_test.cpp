@@ -1,5 +1,6 @@
 // The printed reports of a selection of rounds.
 #include "core/selections/selection_report.h"
+#include "core/stats/statistics_views.h"
 #include "selections/selection_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -77,12 +78,19 @@ TEST(SelectionReport, SeveralCoursesShareOneReportButNotTheHoleByHoleOne) {
         ReportText(courses, core::AllRounds(), core::StatisticsReport::General);
     EXPECT_NE(general.find("Course: Tarn Hill Golf Club + Tarnwick Downs\n"), std::string::npos)
         << general;
-    EXPECT_NE(general.find("\n         Tarn Hill Golf Club, White + Tarnwick Downs, Gold - Mar 01, "
-                           "2026 to Mar 08, 2026 - 2 rounds\n"),
+    // The line that names it would run past the page: it goes on a second line.
+    EXPECT_NE(general.find("\n         Tarn Hill Golf Club, White + Tarnwick Downs, Gold -\n"
+                           "         Mar 01, 2026 to Mar 08, 2026 - 2 rounds\n"),
               std::string::npos)
         << general;
-    // Seven fairways hit in each round, of 14 + 18.
+    // Seven fairways hit in each round, of 14 + 18; the statistics window shows the same.
     EXPECT_NE(general.find("43.75%"), std::string::npos) << general;
+    const core::SelectionStatistics statistics = core::ComputeSelection(courses, core::AllRounds());
+    const core::ReportSelection shown{"", core::SelectionFairwaysHitPercent(statistics)};
+    const core::StatisticsTable view = core::ComputeStatisticsView(
+        statistics.figures.state, core::StatisticsView::General1, &shown);
+    EXPECT_EQ(view[13].title, "Fairways in Regulation");
+    EXPECT_EQ(view[13].percentage, "43.8%");
 
     const auto holes = core::BuildSelectionReport(
         courses, core::AllRounds(), core::ComputeSelection(courses, core::AllRounds()),
