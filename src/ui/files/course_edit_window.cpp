@@ -264,37 +264,22 @@ bool CourseEditWindow::save() {
     case FoldAgain::NotDone:
         break;
     }
-    core::CourseState edited = course;
-    core::ChangeResult result = ChangeAskingFirst(
-        context_, course.CourseFileName, core::RoundJournalPathFor(course.CourseFileName),
-        context_.state.courseFileStamp,
-        [&, nines = editedNineRatings()](const core::KnownFile& known) {
-            return core::SaveCourseEdit(edited, known, nines);
-        });
-    if (!result) {
-        if (result.askToReplace)
-            return false; // the user keeps the file on disk
-        messages.beep();
-        messages.show("Unable to save the course file." + LineBreak + LineBreak +
-                          ToQString(result.error),
-                      "Course File Error", MessageIcon::Critical);
+    if (!saveEdit(editedNineRatings(), "Unable to save the course file."))
         return false;
-    }
-    course = std::move(edited);
-    context_.state.courseFileStamp = result.stamp;
-    ShowChangeNotice(context_, result, "Edit Course Specifications");
-    session_->saved(course);
-    ninesLoaded_ = core::NineRatingsFor(course);
     Confirm(context_, confirmation_,
-            "Saved in " + PathFromCore(core::FileNameOf(course.CourseFileName)) + ".");
+            "Saved in " + PathFromCore(core::FileNameOf(context_.state.course.CourseFileName)) +
+                ".");
     emit courseSaved();
     return true;
 }
 
 bool CourseEditWindow::saveNineRatingsAfterRebuild() {
     std::optional<core::NineHoleRatings> nines = editedNineRatings();
-    if (!nines)
-        return true;
+    return !nines || saveEdit(nines, "Unable to keep the nine-hole ratings.");
+}
+
+bool CourseEditWindow::saveEdit(const std::optional<core::NineHoleRatings>& nines,
+                                const QString& failure) {
     core::CourseState& course = context_.state.course;
     core::CourseState edited = course;
     core::ChangeResult result = ChangeAskingFirst(
@@ -302,10 +287,10 @@ bool CourseEditWindow::saveNineRatingsAfterRebuild() {
         context_.state.courseFileStamp,
         [&](const core::KnownFile& known) { return core::SaveCourseEdit(edited, known, nines); });
     if (!result) {
-        if (!result.askToReplace) {
+        if (!result.askToReplace) { // else the user keeps the file on disk
             context_.platform.messages.beep();
-            context_.platform.messages.show("Unable to keep the nine-hole ratings." + LineBreak +
-                                                LineBreak + ToQString(result.error),
+            context_.platform.messages.show(failure + LineBreak + LineBreak +
+                                                ToQString(result.error),
                                             "Course File Error", MessageIcon::Critical);
         }
         return false;

@@ -58,6 +58,9 @@ private:
     // Refuses ratings a nine cannot have; true when they can be kept.
     bool checkNineRatings();
     bool saveNineRatingsAfterRebuild();
+    // Saves the course as edited, with `nines`, through its journal and adopts it; says
+    // `failure` and why when it cannot.
+    bool saveEdit(const std::optional<core::NineHoleRatings>& nines, const QString& failure);
     // After a par or a yardage was corrected: offers to fold the journaled rounds again
     // with it, and does so when the user agrees.
     FoldAgain offerToFoldRoundsAgain();
