@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/base/number_text.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -29,6 +31,16 @@ inline std::string PathForCore(const QString& path) {
 
 inline QString PathFromCore(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// What a box's text is as a number, read as every typed number is read.
+inline double NumberIn(const QString& text) {
+    return core::ReadNumber(ToCore(text));
+}
+
+// The same, to the nearest whole number.
+inline int WholeNumberIn(const QString& text) {
+    return core::RoundToWhole(NumberIn(text));
 }
 
 } // namespace ui

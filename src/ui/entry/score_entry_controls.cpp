@@ -201,7 +201,7 @@ QGridLayout* ScoreEntryWindow::buildOptionalFigures() {
     connect(fairwaysBox_, &QLineEdit::textChanged, this, &ScoreEntryWindow::fairwaysChanged);
     auto keepValue = [this](QLineEdit* box, float core::ScorecardRound::*field) {
         connect(box, &QLineEdit::textChanged, this, [this, field](const QString& text) {
-            round_.*field = static_cast<float>(core::ReadNumber(ToCore(text)));
+            round_.*field = static_cast<float>(NumberIn(text));
         });
     };
     keepValue(penaltiesBox_, &core::ScorecardRound::RoundPenalties);

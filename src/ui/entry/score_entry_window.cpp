@@ -99,7 +99,7 @@ void ScoreEntryWindow::chooseHoles(core::RoundHoles holes) {
 }
 
 void ScoreEntryWindow::fairwaysChanged(const QString& text) {
-    round_.RoundFairways = static_cast<float>(core::ReadNumber(ToCore(text)));
+    round_.RoundFairways = static_cast<float>(NumberIn(text));
     int available = core::FairwaysOnNine(context_.state.course, round_.Holes);
     if (core::TooManyFairways(round_.RoundFairways, available)) {
         context_.platform.messages.beep();

@@ -27,10 +27,6 @@ namespace {
 
 using platform::MessageIcon;
 
-double Number(const QString& text) {
-    return core::ReadNumber(ToCore(text));
-}
-
 } // namespace
 
 CourseEditWindow::CourseEditWindow(AppContext& context, QWidget* parent)
@@ -117,20 +113,19 @@ platform::PictureBox* CourseEditWindow::buildNames() {
 void CourseEditWindow::keepTypedValues() {
     core::CourseState& course = context_.state.course;
     for (int h = 1; h <= core::HoleCount; ++h) {
-        connect(par_[h], &QLineEdit::textChanged, this, [&course, h](const QString& text) {
-            course.HolePar[h] = core::RoundToWhole(Number(text));
-        });
+        connect(par_[h], &QLineEdit::textChanged, this,
+                [&course, h](const QString& text) { course.HolePar[h] = WholeNumberIn(text); });
         connect(yards_[h], &QLineEdit::textChanged, this,
-                [&course, h](const QString& text) { course.HoleYards[h] = Number(text); });
+                [&course, h](const QString& text) { course.HoleYards[h] = NumberIn(text); });
         connect(handicap_[h], &QLineEdit::textChanged, this, [&course, h](const QString& text) {
-            course.HoleHandicap[h] = core::RoundToWhole(Number(text));
+            course.HoleHandicap[h] = WholeNumberIn(text);
         });
     }
     connect(rating_, &QLineEdit::textChanged, this, [&course](const QString& text) {
-        course.CourseRating = static_cast<float>(Number(text));
+        course.CourseRating = static_cast<float>(NumberIn(text));
     });
     connect(slope_, &QLineEdit::textChanged, this, [&course](const QString& text) {
-        course.CourseSlope = static_cast<float>(Number(text));
+        course.CourseSlope = static_cast<float>(NumberIn(text));
     });
     for (QLineEdit* box : {name_, courseName_, tee_})
         FilterStorableText(*box);

@@ -27,10 +27,6 @@ using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
 
-int Value(const QLineEdit* box) {
-    return core::RoundToWhole(core::ReadNumber(ToCore(box->text())));
-}
-
 } // namespace
 
 NewCourseWindow::NewCourseWindow(AppContext& context, QWidget* parent)
@@ -134,10 +130,10 @@ void NewCourseWindow::keepTypedIdentity() {
             [this](const QString& text) { course_.TeeName = ToCore(text); });
     tees_->installEventFilter(this);
     connect(rating_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        course_.CourseRating = static_cast<float>(core::ReadNumber(ToCore(text)));
+        course_.CourseRating = static_cast<float>(NumberIn(text));
     });
     connect(slope_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        course_.CourseSlope = static_cast<float>(core::ReadNumber(ToCore(text)));
+        course_.CourseSlope = static_cast<float>(NumberIn(text));
     });
 }
 
@@ -190,13 +186,13 @@ bool NewCourseWindow::eventFilter(QObject* watched, QEvent* event) {
         course_.TeeName = ToCore(tees_->currentText());
     for (int h = 1; h <= core::HoleCount; ++h) {
         if (watched == par_[h]) {
-            course_.HolePar[h] = Value(par_[h]);
+            course_.HolePar[h] = WholeNumberIn(par_[h]->text());
             showSums();
         } else if (watched == yards_[h]) {
-            course_.HoleYards[h] = core::ReadNumber(ToCore(yards_[h]->text()));
+            course_.HoleYards[h] = NumberIn(yards_[h]->text());
             showSums();
         } else if (watched == handicap_[h]) {
-            course_.HoleHandicap[h] = Value(handicap_[h]);
+            course_.HoleHandicap[h] = WholeNumberIn(handicap_[h]->text());
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -213,12 +209,12 @@ void NewCourseWindow::takeValuesFromBoxes() {
     course_.PlayerName = ToCore(name_->text());
     course_.CourseName = ToCore(courseName_->text());
     course_.TeeName = ToCore(tees_->currentText());
-    course_.CourseRating = static_cast<float>(core::ReadNumber(ToCore(rating_->text())));
-    course_.CourseSlope = static_cast<float>(core::ReadNumber(ToCore(slope_->text())));
+    course_.CourseRating = static_cast<float>(NumberIn(rating_->text()));
+    course_.CourseSlope = static_cast<float>(NumberIn(slope_->text()));
     for (int h = 1; h <= core::HoleCount; ++h) {
-        course_.HolePar[h] = Value(par_[h]);
-        course_.HoleYards[h] = core::ReadNumber(ToCore(yards_[h]->text()));
-        course_.HoleHandicap[h] = Value(handicap_[h]);
+        course_.HolePar[h] = WholeNumberIn(par_[h]->text());
+        course_.HoleYards[h] = NumberIn(yards_[h]->text());
+        course_.HoleHandicap[h] = WholeNumberIn(handicap_[h]->text());
     }
 }
 

@@ -24,10 +24,6 @@ using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
 
-int WholeValue(const QString& text) {
-    return core::RoundToWhole(core::ReadNumber(ToCore(text)));
-}
-
 } // namespace
 
 NewHandicapWindow::NewHandicapWindow(AppContext& context, QWidget* parent)
@@ -83,7 +79,7 @@ NewHandicapWindow::NewHandicapWindow(AppContext& context, QWidget* parent)
     connect(name_, &QLineEdit::textChanged, this,
             [this](const QString& text) { handicap_.HandicapPlayerName = ToCore(text); });
     connect(slope_, &QLineEdit::textChanged, this,
-            [this](const QString& text) { handicap_.HomeSlope = WholeValue(text); });
+            [this](const QString& text) { handicap_.HomeSlope = WholeNumberIn(text); });
 
     CenterForm(*this, context_);
 }
@@ -115,7 +111,7 @@ void NewHandicapWindow::save() {
 
     core::HandicapState created = handicap_;
     created.HandicapFileName = PathForCore(*path);
-    if (core::ReadNumber(ToCore(slope_->text())) == 0)
+    if (NumberIn(slope_->text()) == 0)
         created.HomeSlope = 0;
     core::ClearHandicapRounds(created);
     // The journal of a file replaced here is another history: it is kept aside.

@@ -47,9 +47,7 @@ void NineRatingsBoxes::setRatings(const core::NineHoleRatings& ratings) {
 }
 
 core::NineHoleRatings NineRatingsBoxes::ratings() const {
-    auto value = [](QLineEdit* box) {
-        return static_cast<float>(core::ReadNumber(ToCore(box->text())));
-    };
+    auto value = [](QLineEdit* box) { return static_cast<float>(NumberIn(box->text())); };
     core::NineHoleRatings r;
     r.front = {value(frontRating_), value(frontSlope_)};
     r.back = {value(backRating_), value(backSlope_)};
