@@ -22,14 +22,13 @@
 namespace platform {
 namespace {
 
-constexpr int DefaultPointSize = 10;
 // Every page keeps this much paper round its print, or the printer's own least margins.
 const QMarginsF PageMargins{15, 15, 15, 15}; // millimetres
 
 QFont FontFor(const core::PrintSpan& span) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::TypeWriter);
-    font.setPointSize(span.fontSize > 0 ? span.fontSize : DefaultPointSize);
+    font.setPointSize(span.fontSize > 0 ? span.fontSize : core::PrintDocument::OwnSize);
     font.setBold(span.bold);
     return font;
 }

@@ -51,7 +51,8 @@ foreach(case
   expect_output("trend ${filter}" 0 "${trend_header}${rows}" "${earlier}")
 endforeach()
 
-# The report of both courses: the selection named under the heading lines.
+# The report of both courses: the selection named under the heading lines, on as many
+# lines as the heading's print needs.
 run_tarnwick(--report general ${downs} ${hill})
 if(NOT rc EQUAL 0 OR NOT err STREQUAL earlier OR
    NOT out MATCHES "\n         From April 20, 1996 to June 01, 1996\n         Tarnwick Downs, White \\+ Tarn Hill Golf Club, White -\n         Apr 20, 1996 to Jun 01, 1996 - 6 rounds\n" OR
@@ -59,14 +60,14 @@ if(NOT rc EQUAL 0 OR NOT err STREQUAL earlier OR
   message(FATAL_ERROR "report of two courses: status ${rc}, output:\n${out}\nerror:\n${err}")
 endif()
 run_tarnwick(--report general ${downs} --last 2)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "Tarnwick Downs, White - Apr 27, 1996 to May 04, 1996 - last 2 rounds\n" OR
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Tarnwick Downs, White - Apr 27, 1996 to May 04, 1996 -\n         last 2 rounds\n" OR
    NOT out MATCHES "Number of Rounds Played: +2\n")
   message(FATAL_ERROR "report of the last two rounds: status ${rc}, output:\n${out}")
 endif()
 
 # A period open at one end runs to the last round, and is named so.
 run_tarnwick(--report averages ${downs} --from 1996-04-25)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "\n         Tarnwick Downs, White - Apr 25, 1996 to May 04, 1996 - 2 rounds\n")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "\n         Tarnwick Downs, White - Apr 25, 1996 to May 04, 1996 -\n         2 rounds\n")
   message(FATAL_ERROR "report from a day on: status ${rc}, output:\n${out}")
 endif()
 

@@ -72,8 +72,12 @@ PrintDocument& PrintDocument::line(int column, std::string_view content) {
     return endLine();
 }
 
+int PrintDocument::lastColumn() const {
+    return fontSize_ > OwnSize ? LastColumn * OwnSize / fontSize_ : LastColumn;
+}
+
 PrintDocument& PrintDocument::wrappedLines(int column, std::string_view content) {
-    const size_t width = static_cast<size_t>(std::max(1, LastColumn - column + 1));
+    const size_t width = static_cast<size_t>(std::max(1, lastColumn() - column + 1));
     while (content.size() > width) {
         // After a dash that fits, the parts of a line such as a selection's stay whole.
         size_t blank = content.rfind(" - ", width - 2);

@@ -38,11 +38,14 @@ public:
     PrintDocument& endLine();
     // A whole line: text at a column, then the line break.
     PrintDocument& line(int column, std::string_view text);
-    // The last column a page holds at the printer's own size (A4 or Letter, with margins).
+    // The last column a page holds at the printer's own size (A4 or Letter, with margins);
+    // a larger size holds fewer, as a column is a character of the text's own size.
     static constexpr int LastColumn = 80;
-    // Text at a column, broken over as many lines as it needs to end by LastColumn: after
-    // the last " - " that fits, else at the last blank; a word longer than a line stands
-    // alone on its line.
+    static constexpr int OwnSize = 10;
+    int lastColumn() const;
+    // Text at a column, broken over as many lines as it needs to end by lastColumn():
+    // after the last " - " that fits, else at the last blank; a word longer than a line
+    // stands alone on its line.
     PrintDocument& wrappedLines(int column, std::string_view text);
     PrintDocument& emptyLines(int count);
     PrintDocument& bold(bool on);

@@ -43,6 +43,7 @@ TEST(PrintDocument, WrapsALongTextAtBlanksToEndByTheLastColumn) {
         std::string text;
         std::vector<std::string> lines; // as printed, from column 1
         bool fits = true;               // every line ends by the last column
+        int size = 0;                   // the font size; 0 for the printer's own
     };
     const std::vector<Case> cases = {
         {"short", 10, "a b", {"         a b"}},
@@ -59,6 +60,16 @@ TEST(PrintDocument, WrapsALongTextAtBlanksToEndByTheLastColumn) {
          71,
          "abcd    efgh",
          {std::string(70, ' ') + "abcd", std::string(70, ' ') + "efgh"}},
+        {"fits at the printer's own size",
+         10,
+         part + " " + part,
+         {"         " + part + " " + part}},
+        {"a larger size holds fewer columns",
+         10,
+         part + " " + part,
+         {"         " + part, "         " + part},
+         true,
+         12},
         {"a word too long stands alone",
          10,
          "a " + giant + " b",
@@ -68,12 +79,12 @@ TEST(PrintDocument, WrapsALongTextAtBlanksToEndByTheLastColumn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         core::PrintDocument doc;
-        doc.wrappedLines(c.column, c.text);
+        doc.fontSize(c.size).wrappedLines(c.column, c.text);
         doc.end();
         std::string expected;
         for (const std::string& line : c.lines) {
             if (c.fits) {
-                EXPECT_LE(line.size(), static_cast<size_t>(core::PrintDocument::LastColumn));
+                EXPECT_LE(line.size(), static_cast<size_t>(doc.lastColumn()));
             }
             expected += line + "\n";
         }

@@ -48,9 +48,10 @@ TEST(SelectionReport, APeriodIsReportedAsIfOnlyItsRoundsHadBeenSavedAndSaysSoUnd
         std::string expected = core::BuildStatisticsReport(onlySpring, report).plainText();
         const size_t period = expected.find("\n         From");
         ASSERT_NE(period, std::string::npos);
+        // In the heading's larger print the line does not fit on one line of the page.
         expected.insert(expected.find('\n', period + 1),
-                        "\n         Tarn Hill Golf Club, White - Apr 01, 2026 to May 31, 2026 - "
-                        "3 rounds");
+                        "\n         Tarn Hill Golf Club, White -"
+                        "\n         Apr 01, 2026 to May 31, 2026 - 3 rounds");
         EXPECT_EQ(ReportText(courses, spring, report), expected);
 
         // The default selection is the course file's own report, without the line.
