@@ -9,6 +9,7 @@
 #include "ui/app/main_window.h"
 #include "ui/app/resources.h"
 #include "ui/stats/my_courses_window.h"
+#include "ui/stats/scorecard_window.h"
 #include "ui/stats/select_rounds_window.h"
 #include "ui/stats/trends_window.h"
 
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -255,7 +257,7 @@ private slots:
                 QVERIFY(qFuzzyCompare(*points[i].movingAverage, *averages[i]));
         }
 
-        // Pointing at the third round names it; a double click prints its card.
+        // Pointing at the third round names it; a double click shows its card, to print.
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const std::optional<QPointF> third = window.chart()->pointPosition(2);
@@ -264,10 +266,24 @@ private slots:
         QCOMPARE(window.chart()->pointText(2),
                  QString("May 08, 2026 - Tarn Hill Golf Club, White - Score: 84"));
         QVERIFY(!window.chart()->pointAt(third->toPoint() + QPoint(0, 30)));
+        QString shown;
+        QTimer look;
+        look.setSingleShot(true);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* card = qobject_cast<ui::ScorecardWindow*>(QApplication::activeModalWidget());
+            if (!card)
+                return;
+            shown = card->card()->toPlainText();
+            QVERIFY(fake.printer.documents.empty());
+            card->findChild<QPushButton*>("PrintCard")->click();
+            card->close();
+        });
+        look.start(0);
         QTest::mouseDClick(window.chart(), Qt::LeftButton, {}, third->toPoint());
         QCOMPARE(fake.printer.documents.size(), size_t(1));
         const QString card = QString::fromStdString(fake.printer.documents[0].plainText());
         QVERIFY2(card.contains("84"), qPrintable(card));
+        QCOMPARE(shown, card);
 
         // Another figure: every round putted 36 times.
         window.figureChoice()->setCurrentIndex(

@@ -11,6 +11,7 @@
 #include "ui/app/controls.h"
 #include "ui/app/qt_text.h"
 #include "ui/app/window_routines.h"
+#include "ui/stats/scorecard_window.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -65,7 +66,7 @@ TrendsWindow::TrendsWindow(AppContext& context, QWidget* parent)
     leftOut_->setHidden(leftOut == 0);
     leftOut_->setWordWrap(true);
     auto* hint = MakeLabel(this, "Hint",
-                           "Point at a round to see it; double-click it to print its scorecard.");
+                           "Point at a round to see it; double-click it to see its scorecard.");
     hint->setWordWrap(true);
 
     QPushButton* copy = MakeButton(this, "CopyButton", "Copy to Clipboard");
@@ -128,8 +129,12 @@ void TrendsWindow::showScorecard(size_t point) {
     const core::RoundPlace& place = points_[point].place;
     const core::CourseState& course = courses_[place.course].course;
     const core::ScorecardRound& round = courses_[place.course].rounds[place.index];
-    context_.platform.printer.print(core::ScorecardDocument(
-        course, round, core::ComputeRoundFigures(course, round), core::ScorecardInfo{}));
+    ScorecardWindow card(context_,
+                         core::ScorecardDocument(course, round,
+                                                 core::ComputeRoundFigures(course, round),
+                                                 core::ScorecardInfo{}),
+                         this);
+    card.exec();
 }
 
 void TrendsWindow::copyChart() {
