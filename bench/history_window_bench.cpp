@@ -1,10 +1,10 @@
 // Opening "Round History" on a course with 10,000 journaled rounds, offscreen: the whole
 // window to its first frame, and its parts (the history read from disk; the list's model
 // with the rows a view asks for; the first sort, which makes every row).
-#include "core/base/day_number.h"
 #include "core/files/course_file.h"
 #include "core/rounds/course_changes.h"
 #include "core/rounds/round_journal.h"
+#include "generated_rounds.h"
 #include "support/fake_platform.h"
 #include "ui/app/rows_table.h"
 #include "ui/stats/round_history_window.h"
@@ -26,17 +26,8 @@ constexpr int Rounds = 10000;
 
 std::vector<core::ScorecardRound> RoundsOf(const core::CourseState& course) {
     std::vector<core::ScorecardRound> rounds;
-    for (int i = 0; i < Rounds; ++i) {
-        core::ScorecardRound r;
-        for (int h = 1; h <= core::HoleCount; ++h) {
-            r.HoleScore[h] = course.HolePar[h] + (h * 7 + i) % 4 - 1;
-            r.HolePutts[h] = 1 + (h + i) % 3;
-        }
-        r.RoundFairways = static_cast<float>(i % 15);
-        r.RoundPenalties = static_cast<float>(i % 3);
-        r.EntryDate = core::DayNumberFromDate(1996, 1, 1) + i;
-        rounds.push_back(r);
-    }
+    for (int i = 0; i < Rounds; ++i)
+        rounds.push_back(GeneratedRound(course, i));
     return rounds;
 }
 

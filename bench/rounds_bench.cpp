@@ -1,8 +1,8 @@
 // Folding a course's journaled rounds again, as a correction or a removal does.
-#include "core/base/day_number.h"
 #include "core/files/course_file.h"
 #include "core/rounds/course_changes.h"
 #include "core/rounds/round_journal.h"
+#include "generated_rounds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,17 +15,8 @@ namespace {
 core::RoundJournal JournalOf(const core::CourseState& course, int rounds) {
     core::RoundJournal journal;
     journal.base = course;
-    for (int i = 0; i < rounds; ++i) {
-        core::ScorecardRound r;
-        for (int h = 1; h <= core::HoleCount; ++h) {
-            r.HoleScore[h] = course.HolePar[h] + (h * 7 + i) % 4 - 1;
-            r.HolePutts[h] = 1 + (h + i) % 3;
-        }
-        r.RoundFairways = static_cast<float>(i % 15);
-        r.RoundPenalties = static_cast<float>(i % 3);
-        r.EntryDate = core::DayNumberFromDate(1996, 1, 1) + i;
-        journal.rounds.push_back(r);
-    }
+    for (int i = 0; i < rounds; ++i)
+        journal.rounds.push_back(GeneratedRound(course, i));
     return journal;
 }
 

@@ -7,6 +7,7 @@
 #include "core/rounds/round_journal.h"
 #include "core/selections/course_reading.h"
 #include "core/selections/selection_statistics.h"
+#include "generated_rounds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,13 +24,7 @@ constexpr int RoundsPerCourse = 500;
 std::vector<core::ScorecardRound> Rounds(const core::CourseState& course, int seed) {
     std::vector<core::ScorecardRound> rounds;
     for (int i = 0; i < RoundsPerCourse; ++i) {
-        core::ScorecardRound r;
-        for (int h = 1; h <= core::HoleCount; ++h) {
-            r.HoleScore[h] = course.HolePar[h] + (h * 7 + i + seed) % 4 - 1;
-            r.HolePutts[h] = 1 + (h + i) % 3;
-        }
-        r.RoundFairways = static_cast<float>((i + seed) % 15);
-        r.RoundPenalties = static_cast<float>(i % 3);
+        core::ScorecardRound r = GeneratedRound(course, i, seed);
         // Twenty courses played in turn over the years, not always saved in date order.
         r.EntryDate =
             core::DayNumberFromDate(2000, 1, 1) + i * CourseCount + seed - (i % 7 == 3 ? 40 : 0);

@@ -5,6 +5,7 @@
 #include "core/files/course_file.h"
 #include "core/rounds/course_changes.h"
 #include "core/rounds/round_journal.h"
+#include "course_fixtures.h"
 #include "file_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -20,24 +21,13 @@
 
 namespace {
 
+using course_fixtures::OpenCopy;
+using course_fixtures::StatsFixture;
 using file_fixtures::ReadBytes;
 using file_fixtures::TempFolder;
 using file_fixtures::WriteBytes;
 
 const core::NoPuttsQuestion ChipIn = [](int) { return true; };
-
-// A course with four rounds from before the journal; its first date is a date value.
-std::string StatsFixture(const std::string& name) {
-    return std::string(TARNWICK_FIXTURES) + "/stats/" + name;
-}
-
-core::CourseState OpenCopy(const TempFolder& folder, const std::string& fixture) {
-    const std::string path = folder.file("links.crs");
-    WriteBytes(path, ReadBytes(StatsFixture(fixture)));
-    core::CourseState course;
-    EXPECT_TRUE(core::LoadCourseFile(path, course).ok);
-    return course;
-}
 
 // Par on every hole with two putts, `extra` strokes added to hole `hole`.
 core::ScorecardRound Round(const core::CourseState& course, int year, int month, int day,

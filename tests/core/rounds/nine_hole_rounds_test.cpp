@@ -5,6 +5,7 @@
 #include "core/rounds/nine_ratings.h"
 #include "core/rounds/round_journal.h"
 #include "core/rounds/round_list.h"
+#include "course_fixtures.h"
 #include "file_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -16,21 +17,11 @@
 namespace {
 
 using core::RoundHoles;
+using course_fixtures::OpenCopy;
+using course_fixtures::StatsFixture;
 using file_fixtures::ReadBytes;
 using file_fixtures::TempFolder;
 using file_fixtures::WriteBytes;
-
-std::string StatsFixture(const std::string& name) {
-    return std::string(TARNWICK_FIXTURES) + "/stats/" + name;
-}
-
-core::CourseState OpenCopy(const TempFolder& folder, const std::string& fixture) {
-    const std::string path = folder.file("links.crs");
-    WriteBytes(path, ReadBytes(StatsFixture(fixture)));
-    core::CourseState course;
-    EXPECT_TRUE(core::LoadCourseFile(path, course).ok);
-    return course;
-}
 
 // Par plus `over` on every hole played, two putts; nothing on the other nine.
 core::ScorecardRound Played(const core::CourseState& course, RoundHoles holes, int day,
