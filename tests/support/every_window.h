@@ -22,8 +22,12 @@
 #include "ui/stats/hole_by_hole_window.h"
 #include "ui/stats/hole_percentages_window.h"
 #include "ui/stats/last_games_chart_window.h"
+#include "ui/stats/my_courses_window.h"
 #include "ui/stats/round_history_window.h"
+#include "ui/stats/scorecard_window.h"
+#include "ui/stats/select_rounds_window.h"
 #include "ui/stats/statistics_window.h"
+#include "ui/stats/trends_window.h"
 
 #include <functional>
 #include <memory>
@@ -88,6 +92,16 @@ inline const std::vector<WindowCase>& EveryWindow() {
         {"Form14", Opens<ui::LastGamesChartWindow>()},
         {"Stats2", Opens<ui::StatisticsWindow>()},
         {"RoundHistory", Opens<ui::RoundHistoryWindow>()},
+        {"SelectRounds", Opens<ui::SelectRoundsWindow>()},
+        {"MyCourses", Opens<ui::MyCoursesWindow>()},
+        {"Trends", Opens<ui::TrendsWindow>()},
+        {"Scorecard",
+         [](ui::AppContext& context) {
+             core::PrintDocument card;
+             card.setName("Tarnwick - Scorecard");
+             card.line(10, "Scorecard for Pat Duffer").line(10, "Course: Tarnwick Downs").end();
+             return std::unique_ptr<QWidget>(std::make_unique<ui::ScorecardWindow>(context, card));
+         }},
         {"RoundEdit",
          [](ui::AppContext&) {
              return std::unique_ptr<QWidget>(

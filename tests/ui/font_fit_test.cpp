@@ -59,7 +59,8 @@ QString Fault(QWidget& control) {
     }
 
     if (auto* label = qobject_cast<QLabel*>(&control)) {
-        const QString text = label->text();
+        // A label with a buddy draws its & as the underline of the letter after it.
+        const QString text = label->buddy() ? Plain(label->text()) : label->text();
         if (text.isEmpty() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(text))
             return {};
         QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),

@@ -6,6 +6,7 @@
 #include "ui/app/resources.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -110,13 +111,16 @@ QStringList UnreadableTexts(QWidget& window) {
     return faults;
 }
 
-// A control of the window that takes the keyboard; an editable list's own box is its
-// list's, and a list's popup is a window of its own.
+// A control of the window that takes the keyboard; the box of an editable list or of a
+// spin box is theirs, and a list's popup is a window of its own.
 bool TakesTheKeyboard(const QWidget& w, const QWidget& window) {
     if (w.focusPolicy() == Qt::NoFocus || w.window() != &window)
         return false;
     if (auto* combo = qobject_cast<const QComboBox*>(w.parentWidget());
         combo && combo->lineEdit() == &w)
+        return false;
+    if (qobject_cast<const QAbstractSpinBox*>(w.parentWidget()) &&
+        qobject_cast<const QLineEdit*>(&w))
         return false;
     return true;
 }

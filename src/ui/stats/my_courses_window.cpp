@@ -28,6 +28,7 @@ MyCoursesWindow::MyCoursesWindow(AppContext& context, QWidget* parent)
 
     table_ = new QTableWidget(0, ColumnCount, this);
     table_->setObjectName("CourseTable");
+    table_->setAccessibleName("My courses");
     table_->setHorizontalHeaderLabels({"Course", "Tee", "Rounds", "Kept one by one", "File"});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);

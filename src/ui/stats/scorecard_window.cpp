@@ -1,5 +1,6 @@
 #include "ui/stats/scorecard_window.h"
 
+#include "ui/app/controls.h"
 #include "ui/app/qt_text.h"
 
 #include <QDialogButtonBox>
@@ -20,6 +21,7 @@ ScorecardWindow::ScorecardWindow(AppContext& context, core::PrintDocument scorec
 
     card_ = new QPlainTextEdit(this);
     card_->setObjectName("Card");
+    card_->setAccessibleName("Scorecard");
     card_->setReadOnly(true);
     card_->setLineWrapMode(QPlainTextEdit::NoWrap);
     card_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -38,6 +40,7 @@ ScorecardWindow::ScorecardWindow(AppContext& context, core::PrintDocument scorec
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* print = buttons->addButton("&Print", QDialogButtonBox::ActionRole);
     print->setObjectName("PrintCard");
+    GiveStandardKey(*print, QKeySequence::Print);
     connect(print, &QPushButton::clicked, this, &ScorecardWindow::print);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

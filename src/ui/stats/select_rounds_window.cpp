@@ -52,6 +52,7 @@ SelectRoundsWindow::SelectRoundsWindow(AppContext& context, QWidget* parent)
 
     courseList_ = new QListWidget(this);
     courseList_->setObjectName("CourseList");
+    courseList_->setAccessibleName("Courses");
     courseList_->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
     QPushButton* allCourses = MakeButton(this, "AllCoursesButton", "&All Courses");
     connect(allCourses, &QPushButton::clicked, this, &SelectRoundsWindow::tickAllCourses);
